@@ -1,0 +1,81 @@
+// The state the whole program shares, owned by one object created at start-up and released at
+// close. Tests build a fresh one per test. There are no other globals.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/settings_record.h"
+#include "engine/table_view.h"
+#include "layout/pile_geometry.h"
+
+namespace kst {
+
+inline constexpr int kGameDefWords = 364;
+inline constexpr int kGameDefBackupWords = 44;
+inline constexpr int kPlayStateWords = 36;
+
+// Play-state word indexes.
+namespace ps {
+inline constexpr int FanSpacing0 = 0, FanSpacing1 = 1, FanSpacing2 = 2, FanSpacing3 = 3;
+inline constexpr int ExitRequested = 7;
+inline constexpr int FanSpacing8 = 8, FanSpacing11 = 11, FanSpacing19 = 19, FanSpacing20 = 20;
+inline constexpr int PassNumber = 9;
+inline constexpr int SmallScreenState = 10;
+inline constexpr int MovedWhileDragging = 14;
+inline constexpr int PokerPanelX = 15, PokerPanelY = 16, PokerPanelW = 17, PokerPanelBottom = 28;
+inline constexpr int SmallScreenNoticeShown = 18;
+inline constexpr int MouseDownX = 21, MouseDownY = 22;
+inline constexpr int ReplayTrackStart = 23;
+inline constexpr int StockHintShown = 25;
+inline constexpr int VertScrollOffset = 26;
+inline constexpr int MovesSinceDeal = 27;
+inline constexpr int LowestCardY = 29;
+inline constexpr int DraggedCard = 30;
+inline constexpr int DraggedRunTop = 31;
+inline constexpr int HoverX = 32, HoverY = 33;
+} // namespace ps
+
+// Indexes of the four pile groups in PileBackup, UndoStacks and RedoStacks.
+enum PileGroup { GroupStock = 0, GroupFoundations = 1, GroupTableau = 2, GroupReserves = 3 };
+
+struct SharedState {
+    PreferenceSlots prefs;
+
+    std::vector<std::string> GameCatalogue;
+    std::vector<std::string> CardTable;
+    std::vector<std::string> StockPiles, FoundationPiles, TableauPiles, ReservePiles;
+    std::array<std::vector<std::string>, 4> PileBackup;
+    std::array<std::vector<std::string>, 4> UndoStacks, RedoStacks;
+    std::string UndoLog, RedoLog;
+
+    std::array<int16_t, kGameDefWords> GameDef{};
+    std::array<int16_t, kGameDefBackupWords> GameDefBackup{};
+    std::array<int16_t, kPlayStateWords> PlayState{};
+
+    int32_t CountedEvents = 0;
+    int32_t LastMouseMoveTick = -1;
+    bool DemoMode = false;
+
+    PileGeometry geometry;
+    JitterTables jitter;
+    int32_t CardWidth = 0, CardHeight = 0;
+
+    // Monotonic milliseconds (never the time of day), so clock changes cannot corrupt the clock.
+    int64_t GameClockStart = 0, GameEndTime = 0, PauseStart = 0;
+
+    // Where engine events go; never null.
+    TableView* view = &nullView;
+
+  private:
+    NullTableView nullView;
+};
+
+// Creates the shared state for a program folder (ending in the folder separator).
+void fnGlobalsCreate(SharedState& st, const std::string& programFolder);
+// Releases the lists; the settings record and the two log texts live on.
+void fnGlobalsFree(SharedState& st);
+
+} // namespace kst

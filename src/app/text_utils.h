@@ -1,0 +1,34 @@
+// Fixed-width text and number routines for the program's fixed-field records.
+// All texts are 8-bit bytes; a blank is the space character only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kst {
+
+std::string fnStringOfChar(char c, int n);
+std::string fnSpaces(int n);
+std::string fnPadRight(std::string_view text, int width);
+std::string fnTrimRight(std::string_view text);
+std::string fnTrimLeft(std::string_view text);
+std::string fnRightStr(std::string_view text, int n);
+// position is 1-based, like the records it edits.
+std::string fnReplaceAt(std::string_view text, int position, int length, std::string_view repl);
+std::string fnReplaceChar(char c, std::string_view replacement, std::string_view text);
+bool fnIsAllDigits(std::string_view text);
+std::string fnReplaceProgramName(std::string_view text);
+
+std::string fnIntToZeroPadStr(int64_t value, int width);
+std::string fnFloatToZeroPadStr(int width, int decimals, double value);
+// The time separator is ':' and the decimal separator '.', the C locale's.
+std::string fnSecondsToHMS(int64_t seconds, int hourWidth);
+int64_t fnIntPower(int64_t base, int exponent);
+inline int fnMax(int a, int b) {
+    return a > b ? a : b;
+}
+
+inline constexpr const char* kProgramName = "Kestrova 2000";
+
+} // namespace kst
