@@ -10,6 +10,7 @@
 #include "app/settings_record.h"
 #include "engine/table_view.h"
 #include "layout/pile_geometry.h"
+#include "platform/ui_services.h"
 
 namespace kst {
 

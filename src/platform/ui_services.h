@@ -1,0 +1,40 @@
+// What the core asks of the desktop: message boxes, questions and beeps.
+// The window side implements it on Qt; the headless driver and tests use RecordingUi.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kst {
+
+enum class Answer { Yes, No, Cancel, Ok };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+    // The information box: information icon, the text, one OK button.
+    virtual void showInfo(const std::string& text) = 0;
+    // A message box with a caption, an icon chosen by the caller's intent and the given buttons.
+    virtual Answer ask(const std::string& text, const std::string& caption, Buttons buttons) = 0;
+    // The platform's message beep; refused moves use type 0.
+    virtual void beep(int type) = 0;
+};
+
+// Remembers what was shown and answers every question with a preset answer.
+class RecordingUi final : public UiServices {
+public:
+    std::vector<std::string> infos;
+    std::vector<std::string> questions;
+    int beeps = 0;
+    Answer answer = Answer::Yes;
+
+    void showInfo(const std::string& text) override { infos.push_back(text); }
+    Answer ask(const std::string& text, const std::string&, Buttons) override {
+        questions.push_back(text);
+        return answer;
+    }
+    void beep(int) override { ++beeps; }
+};
+
+} // namespace kst
