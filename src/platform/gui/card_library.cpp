@@ -1,0 +1,107 @@
+#include "platform/gui/card_library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QResource>
+#include <algorithm>
+#include <cctype>
+
+namespace kst {
+
+namespace {
+
+std::string upper(std::string_view s) {
+    std::string u(s);
+    for (char& c : u)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+}
+
+// Lists the entries of one resource folder with the given extension, by upper-case name.
+std::map<std::string, QString> listFolder(const QString& folder, const QString& extension) {
+    std::map<std::string, QString> found;
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files)) {
+        if (!entry.endsWith(extension)) continue;
+        QString name = entry.left(entry.size() - extension.size());
+        found.emplace(upper(name.toStdString()), dir.filePath(entry));
+    }
+    return found;
+}
+
+} // namespace
+
+CardLibrary::~CardLibrary() {
+    unload();
+}
+
+bool CardLibrary::load(const QString& path) {
+    unload();
+    if (!QFileInfo(path).isFile()) return false;
+    // Every library gets a root of its own, so two of them never mix their names.
+    const QString mapRoot = QString("/kst-library-%1").arg(quintptr(this), 0, 16);
+    if (!QResource::registerResource(path, mapRoot)) return false;
+    file = path;
+    root = mapRoot;
+    bitmaps = listFolder(":" + root + "/bmp", ".png");
+    pointers = listFolder(":" + root + "/cur", ".png");
+    return true;
+}
+
+void CardLibrary::unload() {
+    if (root.isEmpty()) return;
+    QResource::unregisterResource(file, root);
+    file.clear();
+    root.clear();
+    bitmaps.clear();
+    pointers.clear();
+}
+
+QImage CardLibrary::bitmap(std::string_view name) const {
+    auto it = bitmaps.find(upper(name));
+    if (it == bitmaps.end()) return {};
+    return QImage(it->second);
+}
+
+bool CardLibrary::hasBitmap(std::string_view name) const {
+    return bitmaps.count(upper(name)) > 0;
+}
+
+std::optional<QCursor> CardLibrary::pointer(std::string_view name) const {
+    auto it = pointers.find(upper(name));
+    if (it == pointers.end()) return std::nullopt;
+    QPixmap picture(it->second);
+    if (picture.isNull()) return std::nullopt;
+    // The hotspot file beside the picture holds "x y"; without it the hotspot is the corner.
+    int x = 0, y = 0;
+    QFile hot(it->second.chopped(4) + ".hotspot");
+    if (hot.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> parts = hot.readAll().simplified().split(' ');
+        if (parts.size() == 2) {
+            x = std::clamp(parts[0].toInt(), 0, picture.width() - 1);
+            y = std::clamp(parts[1].toInt(), 0, picture.height() - 1);
+        }
+    }
+    return QCursor(picture, x, y);
+}
+
+namespace {
+std::vector<std::string> namesOf(const std::map<std::string, QString>& entries) {
+    std::vector<std::string> names;
+    for (const auto& [key, path] : entries)
+        names.push_back(QFileInfo(path).completeBaseName().toStdString());
+    return names;
+}
+} // namespace
+
+std::vector<std::string> CardLibrary::bitmapNames() const {
+    return namesOf(bitmaps);
+}
+
+std::vector<std::string> CardLibrary::pointerNames() const {
+    return namesOf(pointers);
+}
+
+} // namespace kst

@@ -1,0 +1,432 @@
+#include "card_faces.h"
+
+#include <QPainter>
+#include <array>
+#include <cmath>
+
+#include "app/asset_names.h"
+
+namespace assetgen {
+
+namespace {
+
+const FaceStyle kStyles[5] = {
+    // 1: the classic look.
+    {"Classic",
+     QColor(255, 255, 255),
+     QColor(40, 40, 40),
+     {QColor(214, 24, 36), QColor(214, 24, 36), QColor(18, 18, 18), QColor(18, 18, 18)},
+     FontFace::SerifBold,
+     false,
+     false,
+     false,
+     false,
+     CourtLook::Classic,
+     {QColor(236, 186, 36), QColor(40, 80, 170), QColor(200, 30, 40)},
+     QColor(30, 30, 30),
+     QColor(240, 196, 50),
+     QColor(252, 220, 186),
+     QColor(120, 70, 30),
+     QColor(30, 24, 24)},
+    // 2: four suit colours, easy to tell apart at a glance.
+    {"Four colours",
+     QColor(255, 255, 255),
+     QColor(50, 50, 60),
+     {QColor(218, 30, 40), QColor(20, 96, 210), QColor(16, 128, 56), QColor(16, 16, 16)},
+     FontFace::SansBold,
+     false,
+     false,
+     false,
+     false,
+     CourtLook::Classic,
+     {QColor(236, 186, 36), QColor(40, 80, 170), QColor(200, 30, 40)},
+     QColor(30, 30, 30),
+     QColor(240, 196, 50),
+     QColor(252, 220, 186),
+     QColor(90, 60, 30),
+     QColor(30, 24, 24)},
+    // 3: large corner indices, readable from afar and at the smaller sizes.
+    {"Large index",
+     QColor(255, 255, 255),
+     QColor(30, 30, 30),
+     {QColor(220, 20, 30), QColor(220, 20, 30), QColor(10, 10, 10), QColor(10, 10, 10)},
+     FontFace::SansBold,
+     true,
+     false,
+     false,
+     false,
+     CourtLook::Flat,
+     {QColor(245, 190, 30), QColor(30, 110, 200), QColor(210, 30, 40)},
+     QColor(20, 20, 20),
+     QColor(250, 200, 40),
+     QColor(255, 222, 190),
+     QColor(70, 45, 25),
+     QColor(20, 20, 20)},
+    // 4: an old-fashioned card on ivory, framed pips, muted courts.
+    {"Antique",
+     QColor(250, 243, 224),
+     QColor(90, 60, 40),
+     {QColor(168, 24, 32), QColor(168, 24, 32), QColor(40, 30, 26), QColor(40, 30, 26)},
+     FontFace::SerifBold,
+     false,
+     true,
+     true,
+     false,
+     CourtLook::Antique,
+     {QColor(196, 146, 52), QColor(44, 84, 60), QColor(132, 30, 40)},
+     QColor(60, 40, 30),
+     QColor(212, 168, 70),
+     QColor(246, 214, 176),
+     QColor(80, 50, 30),
+     QColor(60, 40, 30)},
+    // 5: flat modern design with the ranks on coloured badges.
+    {"Modern",
+     QColor(255, 255, 255),
+     QColor(70, 80, 90),
+     {QColor(226, 52, 60), QColor(226, 52, 60), QColor(36, 44, 56), QColor(36, 44, 56)},
+     FontFace::SansBold,
+     false,
+     false,
+     false,
+     true,
+     CourtLook::Flat,
+     {QColor(250, 180, 40), QColor(60, 120, 220), QColor(226, 52, 60)},
+     QColor(36, 44, 56),
+     QColor(250, 190, 40),
+     QColor(255, 214, 178),
+     QColor(60, 40, 30),
+     QColor(36, 44, 56)},
+};
+
+// Where things go on a card of one size.
+struct Geometry {
+    int w, h;
+    double indexX; // centre of the corner index column
+    QRectF rank;   // box of the rank text (its width is the widest allowed)
+    QRectF suit;   // box of the small suit under it
+    QRectF pips;   // area holding the centres' outer pips
+    double pipW, pipH;
+    QRectF court; // frame of the court picture
+    double aceW;
+};
+
+Geometry geometryFor(char size, bool bigIndex) {
+    if (size == 'B') {
+        if (bigIndex)
+            return {71,
+                    96,
+                    10,
+                    {2, 3.5, 16, 16},
+                    {4.5, 22, 11, 11},
+                    {20, 12, 31, 72},
+                    10,
+                    11,
+                    {19.5, 9, 32, 78},
+                    28};
+        return {
+            71, 96, 8.5, {2, 4, 13, 12}, {4, 19, 9, 10}, {16, 11, 39, 74}, 12, 13, {15, 9, 41, 78},
+            32};
+    }
+    if (size == 'M') {
+        if (bigIndex)
+            return {59,
+                    80,
+                    8.5,
+                    {1.5, 3, 14, 13.5},
+                    {4, 18.5, 9, 9},
+                    {17, 10, 25, 60},
+                    8,
+                    9,
+                    {16.5, 8, 26, 64},
+                    22};
+        return {59,
+                80,
+                7,
+                {1.5, 3, 11, 10},
+                {3.5, 15.5, 7, 8},
+                {13, 9, 33, 62},
+                10,
+                11,
+                {12.5, 8, 34, 64},
+                27};
+    }
+    return {
+        25, 32, 6, {1, 1.5, 10, 10.5}, {14, 2.5, 8, 8.5}, {5, 15, 15, 15}, 0, 0, {4, 14, 17, 16},
+        15};
+}
+
+QString rankText(int rank) {
+    static const char* names[14] = {"",  "A", "2", "3",  "4", "5", "6",
+                                    "7", "8", "9", "10", "J", "Q", "K"};
+    return names[rank];
+}
+
+// Pip centres of a number card, as (column 0..2, row 0..1) fractions of the pip area.
+struct Pip {
+    double col, row;
+};
+std::vector<Pip> pipLayout(int rank) {
+    const double third = 1.0 / 3.0;
+    switch (rank) {
+    case 2:
+        return {{0.5, 0}, {0.5, 1}};
+    case 3:
+        return {{0.5, 0}, {0.5, 0.5}, {0.5, 1}};
+    case 4:
+        return {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    case 5:
+        return {{0, 0}, {1, 0}, {0.5, 0.5}, {0, 1}, {1, 1}};
+    case 6:
+        return {{0, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}};
+    case 7:
+        return {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}};
+    case 8:
+        return {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0.5, 0.75}, {0, 1}, {1, 1}};
+    case 9:
+        return {{0, 0},         {1, 0},         {0, third}, {1, third}, {0.5, 0.5},
+                {0, 2 * third}, {1, 2 * third}, {0, 1},     {1, 1}};
+    case 10:
+        return {{0, 0},         {1, 0},         {0.5, third / 2},     {0, third}, {1, third},
+                {0, 2 * third}, {1, 2 * third}, {0.5, 1 - third / 2}, {0, 1},     {1, 1}};
+    default:
+        return {};
+    }
+}
+
+void fillPath(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor* outline,
+              double penWidth = 0.8) {
+    p.setPen(outline ? QPen(*outline, penWidth) : Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+// The rank text fitted to its box height; a text too wide is narrowed to the box width.
+QPainterPath rankPath(const FaceStyle& s, const Geometry& g, int rank, double centreX) {
+    QFont f = font(s.indexFont, 40);
+    QPainterPath raw;
+    raw.addText(0, 0, f, rankText(rank));
+    QRectF b = raw.boundingRect();
+    double sy = g.rank.height() / b.height();
+    double sx = sy;
+    if (b.width() * sx > g.rank.width()) sx = g.rank.width() / b.width();
+    QTransform t;
+    t.translate(centreX, g.rank.center().y());
+    t.scale(sx, sy);
+    t.translate(-b.center().x(), -b.center().y());
+    return t.map(raw);
+}
+
+void drawCornerIndex(QPainter& p, const FaceStyle& s, const Geometry& g, int suit, int rank) {
+    const QColor& ink = s.suitColour[suit];
+    QPainterPath rankShape = rankPath(s, g, rank, g.indexX);
+    if (s.indexBadge) {
+        QRectF badge(g.indexX - g.rank.width() / 2 - 1, g.rank.top() - 1, g.rank.width() + 2,
+                     g.rank.height() + 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawRoundedRect(badge, 2.5, 2.5);
+        fillPath(p, rankShape, s.paper, nullptr);
+    } else {
+        fillPath(p, rankShape, ink, nullptr);
+    }
+    QRectF sb = g.suit;
+    sb.moveCenter(QPointF(g.indexX, sb.center().y()));
+    fillPath(p, suitIn(suit, sb), ink, s.pipOutline ? &s.edge : nullptr, 0.5);
+}
+
+void drawPips(QPainter& p, const FaceStyle& s, const Geometry& g, int suit, int rank) {
+    const QColor& ink = s.suitColour[suit];
+    const QColor* outline = s.pipOutline ? &s.ink : nullptr;
+    if (s.innerFrame) {
+        QRectF fr = g.pips.adjusted(-3, -2, 3, 2);
+        p.setPen(QPen(mix(s.edge, s.paper, 0.45), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(fr, 2, 2);
+    }
+    if (rank == 1) {
+        double w = g.aceW, h = g.aceW * 1.1;
+        QRectF box(0, 0, w, h);
+        box.moveCenter(QPointF(g.w / 2.0, g.h / 2.0));
+        if (s.court == CourtLook::Classic && suit == 3) {
+            // The ace of spades carries the deck's ornament: a larger pip in a ring.
+            box = box.adjusted(-2, -2, 2, 2);
+            p.setPen(QPen(ink, 1.0));
+            p.setBrush(Qt::NoBrush);
+            double r = box.width() * 0.78;
+            p.drawEllipse(QPointF(g.w / 2.0, g.h / 2.0), r, r * 1.08);
+        }
+        fillPath(p, suitIn(suit, box), ink, outline);
+        if (s.court == CourtLook::Flat) {
+            // A small white highlight gives the flat ace some body.
+            QRectF inner(0, 0, w * 0.28, h * 0.28);
+            inner.moveCenter(QPointF(g.w / 2.0, box.top() + h * 0.45));
+            fillPath(p, suitIn(suit, inner), s.paper, nullptr);
+        }
+        return;
+    }
+    for (const Pip& pip : pipLayout(rank)) {
+        double cx = g.pips.left() + g.pipW / 2 + pip.col * (g.pips.width() - g.pipW);
+        double cy = g.pips.top() + g.pipH / 2 + pip.row * (g.pips.height() - g.pipH);
+        QRectF box(cx - g.pipW / 2, cy - g.pipH / 2, g.pipW, g.pipH);
+        // Pips of the lower half stand on their heads, as on every printed card.
+        bool down = pip.row > 0.5 || (pip.row == 0.5 && false);
+        fillPath(p, suitIn(suit, box, down), ink, outline, 0.6);
+    }
+}
+
+void drawCourt(QPainter& p, const FaceStyle& s, const Geometry& g, int suit, int rank) {
+    QRectF frame = g.court;
+    QColor ink = s.suitColour[suit];
+    // Draw the upper half on its own image, then put it upside down below.
+    int hw = int(std::ceil(frame.width())), hh = int(std::ceil(frame.height() / 2));
+    QImage half(hw * 4, hh * 4, QImage::Format_ARGB32_Premultiplied);
+    half.fill(Qt::transparent);
+    {
+        QPainter hp(&half);
+        prepare(hp);
+        hp.scale(4, 4);
+        drawCourtHalf(hp, QRectF(0, 0, hw, hh), rank, suit, s);
+    }
+    QImage small = half.scaled(hw, hh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.save();
+    p.setClipRect(frame);
+    p.drawImage(QPointF(frame.left(), frame.top()), small);
+    p.translate(frame.center());
+    p.rotate(180);
+    p.translate(-frame.center());
+    p.drawImage(QPointF(frame.left(), frame.top()), small);
+    p.restore();
+    // The frame and the dividing line.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(s.court == CourtLook::Flat ? ink : s.ink, 1.0));
+    p.drawRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (s.court != CourtLook::Flat) {
+        p.setPen(QPen(mix(ink, s.paper, 0.3), 0.8));
+        p.drawLine(QPointF(frame.left() + 1, frame.center().y()),
+                   QPointF(frame.right() - 1, frame.center().y()));
+    }
+}
+
+// Faces of the smallest size: rank, a small suit and one big sign.
+void drawTinyFace(QPainter& p, const FaceStyle& s, const Geometry& g, int suit, int rank) {
+    const QColor& ink = s.suitColour[suit];
+    QPainterPath rankShape = rankPath(s, g, rank, g.rank.left() + g.rank.width() / 2);
+    if (s.indexBadge) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawRoundedRect(g.rank.adjusted(-0.5, -0.5, 0.5, 0.5), 1.5, 1.5);
+        fillPath(p, rankShape, s.paper, nullptr);
+    } else {
+        fillPath(p, rankShape, ink, nullptr);
+    }
+    fillPath(p, suitIn(suit, g.suit), ink, nullptr);
+    if (rank <= 10) {
+        fillPath(p, suitIn(suit, g.pips), ink, nullptr);
+        return;
+    }
+    // Courts show their headgear: a crown for the king, a tiara for the queen, a cap for the jack.
+    QRectF box = g.court;
+    QColor gold = s.gold.darker(115);
+    QPainterPath hat;
+    double l = box.left(), t = box.top(), w = box.width(), h = box.height();
+    if (rank == 13) {
+        hat.moveTo(l + 1, t + h * 0.85);
+        hat.lineTo(l + 1, t + h * 0.2);
+        hat.lineTo(l + w * 0.27, t + h * 0.55);
+        hat.lineTo(l + w * 0.5, t + h * 0.05);
+        hat.lineTo(l + w * 0.73, t + h * 0.55);
+        hat.lineTo(l + w - 1, t + h * 0.2);
+        hat.lineTo(l + w - 1, t + h * 0.85);
+        hat.closeSubpath();
+    } else if (rank == 12) {
+        hat.moveTo(l + 2, t + h * 0.85);
+        hat.quadTo(l + w * 0.2, t + h * 0.35, l + w * 0.35, t + h * 0.45);
+        hat.quadTo(l + w * 0.5, t + h * 0.0, l + w * 0.65, t + h * 0.45);
+        hat.quadTo(l + w * 0.8, t + h * 0.35, l + w - 2, t + h * 0.85);
+        hat.closeSubpath();
+    } else {
+        hat.addEllipse(QRectF(l + 1.5, t + h * 0.35, w - 3, h * 0.5));
+        hat.addRect(QRectF(l + 1, t + h * 0.7, w - 2, h * 0.16));
+        hat = hat.simplified();
+    }
+    QColor hatColour = rank == 11 ? ink : gold;
+    fillPath(p, hat, hatColour, &s.ink, 0.7);
+    if (rank == 11) {
+        // The jack's feather.
+        QPainterPath feather;
+        feather.moveTo(l + w * 0.7, t + h * 0.45);
+        feather.quadTo(l + w * 0.95, t + h * 0.2, l + w * 0.9, t - h * 0.05);
+        feather.quadTo(l + w * 0.75, t + h * 0.2, l + w * 0.62, t + h * 0.42);
+        fillPath(p, feather, gold, &s.ink, 0.5);
+    } else {
+        // Jewels.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rank == 13 ? QColor(200, 20, 30) : QColor(30, 90, 200));
+        p.drawEllipse(QPointF(l + w * 0.5, t + h * 0.66), 1.2, 1.2);
+    }
+}
+
+} // namespace
+
+const FaceStyle& faceStyle(int set) {
+    return kStyles[std::clamp(set, 1, 5) - 1];
+}
+
+void drawCardEdge(QImage& card, const QColor& edge) {
+    // The three pixels of each corner are replaced by what lies under the card when it is
+    // drawn; the edge runs just inside them so the card looks rounded.
+    int w = card.width(), h = card.height();
+    QRgb e = edge.rgb();
+    for (int x = 2; x < w - 2; ++x) {
+        card.setPixel(x, 0, e);
+        card.setPixel(x, h - 1, e);
+    }
+    for (int y = 2; y < h - 2; ++y) {
+        card.setPixel(0, y, e);
+        card.setPixel(w - 1, y, e);
+    }
+    card.setPixel(1, 1, e);
+    card.setPixel(w - 2, 1, e);
+    card.setPixel(1, h - 2, e);
+    card.setPixel(w - 2, h - 2, e);
+}
+
+QImage drawCardFace(int set, char sizeLetter, int suit, int rank) {
+    const FaceStyle& s = faceStyle(set);
+    Geometry g = geometryFor(sizeLetter, s.bigIndex);
+    QImage card = filled(g.w, g.h, s.paper);
+    {
+        QPainter p(&card);
+        prepare(p);
+        if (sizeLetter == 'L') {
+            drawTinyFace(p, s, g, suit, rank);
+        } else {
+            if (rank > 10)
+                drawCourt(p, s, g, suit, rank);
+            else
+                drawPips(p, s, g, suit, rank);
+            drawCornerIndex(p, s, g, suit, rank);
+            p.translate(g.w / 2.0, g.h / 2.0);
+            p.rotate(180);
+            p.translate(-g.w / 2.0, -g.h / 2.0);
+            drawCornerIndex(p, s, g, suit, rank);
+        }
+    }
+    drawCardEdge(card, s.edge);
+    return card;
+}
+
+QImage drawSuitSheet(int set, char sizeLetter, int suit) {
+    auto size = kst::fnCardSizeOfLetter(sizeLetter);
+    int w = size->width, h = size->height;
+    QImage sheet = filled(w * kst::kSuitSheetColumns, h * kst::kSuitSheetRows, Qt::white);
+    QPainter p(&sheet);
+    for (int rank = 1; rank <= 13; ++rank) {
+        int index = rank - 1;
+        int col = index % kst::kSuitSheetColumns, row = index / kst::kSuitSheetColumns;
+        p.drawImage(col * w, row * h, drawCardFace(set, sizeLetter, suit, rank));
+    }
+    return sheet;
+}
+
+} // namespace assetgen

@@ -1,0 +1,58 @@
+#include <QPainter>
+
+#include "generators.h"
+#include "paint_kit.h"
+
+namespace assetgen {
+
+namespace {
+
+// Lays pictures out in rows of a fixed count on table green, each with its corners rounded
+// the way the table draws them.
+QImage layOut(const std::vector<QImage>& pictures, int perRow, int gap) {
+    if (pictures.empty()) return {};
+    int cw = 0, ch = 0;
+    for (const QImage& img : pictures) {
+        cw = std::max(cw, img.width());
+        ch = std::max(ch, img.height());
+    }
+    int rows = int((pictures.size() + size_t(perRow) - 1) / size_t(perRow));
+    QColor felt(0, 96, 0);
+    QImage sheet = filled(gap + perRow * (cw + gap), gap + rows * (ch + gap), felt);
+    QPainter p(&sheet);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        QImage card = pictures[i].convertToFormat(QImage::Format_RGB32);
+        int w = card.width(), h = card.height();
+        for (auto [x, y] : {std::pair{0, 0},
+                            {1, 0},
+                            {0, 1},
+                            {w - 1, 0},
+                            {w - 2, 0},
+                            {w - 1, 1},
+                            {0, h - 1},
+                            {1, h - 1},
+                            {0, h - 2},
+                            {w - 1, h - 1},
+                            {w - 2, h - 1},
+                            {w - 1, h - 2}})
+            card.setPixel(x, y, felt.rgb());
+        int col = int(i % size_t(perRow)), row = int(i / size_t(perRow));
+        p.drawImage(gap + col * (cw + gap), gap + row * (ch + gap), card);
+    }
+    return sheet;
+}
+
+} // namespace
+
+void writeContactSheets(const QString& dir, const Sheets& sheets) {
+    std::vector<QImage> all;
+    for (const auto& set : sheets.faces)
+        all.insert(all.end(), set.begin(), set.end());
+    layOut(all, 13, 6).save(dir + "/contact-faces.png");
+    layOut(sheets.mediumFaces, 13, 4).save(dir + "/contact-medium-faces.png");
+    layOut(sheets.tinyFaces, 26, 3).save(dir + "/contact-tiny-faces.png");
+    layOut(sheets.backs, 9, 6).save(dir + "/contact-backs.png");
+    layOut(sheets.signs, 11, 6).save(dir + "/contact-signs.png");
+}
+
+} // namespace assetgen

@@ -1,0 +1,29 @@
+// The generator's parts, one per kind of asset.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "output.h"
+
+namespace assetgen {
+
+// Pictures gathered for the contact sheets a person reviews.
+struct Sheets {
+    std::vector<QImage> faces[5];               // per face set: 52 large faces
+    std::vector<QImage> mediumFaces, tinyFaces; // set 3 at "M"; every set at "L"
+    std::vector<QImage> backs;                  // the large deck backs
+    std::vector<QImage> signs;                  // the large pile and rank signs
+};
+
+void makeCardFaces(Library& lib, Sheets& sheets);
+void makeTableSigns(Library& lib, Sheets& sheets);
+void makeSmallPictures(Library& lib);
+void makePointers(Library& lib);
+void makeDeckBacks(const QString& imagesDir, Sheets& sheets);
+void makeBackgrounds(const QString& imagesDir);
+void makeSounds(const QString& soundsDir);
+void writeContactSheets(const QString& dir, const Sheets& sheets);
+
+} // namespace assetgen

@@ -1,0 +1,55 @@
+// Shared drawing helpers of the asset generator: fonts, suit shapes, colours, text fitting.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+namespace assetgen {
+
+// Fonts come from the DejaVu files of fonts-dejavu-core, loaded by path so that every machine
+// draws the same letters.
+enum class FontFace { Sans, SansBold, Serif, SerifBold, Mono };
+bool loadFonts();
+QFont font(FontFace face, double pixelSize);
+
+// Suit shapes fill the unit square (0..1 both ways); suit 0 hearts, 1 diamonds, 2 clubs, 3 spades.
+const QPainterPath& suitShape(int suit);
+// The shape placed into a box, upright or turned by 180 degrees about the box centre.
+QPainterPath suitIn(int suit, const QRectF& box, bool turned = false);
+
+// A text as a filled outline, scaled to fit a box (keeping proportions unless stretch is set)
+// and centred in it.
+QPainterPath textIn(const QString& text, const QFont& f, const QRectF& box, bool stretch = false);
+QPainterPath turned(const QPainterPath& path, const QPointF& centre);
+
+// A new image filled with one colour.
+QImage filled(int w, int h, const QColor& c);
+// Sets up a painter the way every drawing here wants it.
+void prepare(QPainter& p, bool antialias = true);
+
+// Deterministic pseudo-random numbers, so every build draws the same pictures.
+class Rng {
+  public:
+    explicit Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    uint64_t next() {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return s;
+    }
+    double unit() { return double(next() >> 11) / double(1ull << 53); }
+    double range(double a, double b) { return a + (b - a) * unit(); }
+    int below(int n) { return int(next() % uint64_t(n)); }
+
+  private:
+    uint64_t s;
+};
+
+QColor mix(const QColor& a, const QColor& b, double t);
+
+} // namespace assetgen
