@@ -111,11 +111,14 @@ std::string fnStockEdgeName(char sizeLetter, int n) {
 }
 
 std::string fnCounterCellName(int rank, bool faceUp) {
-    return "Card_" + std::to_string(rank) + (faceUp ? "_Up" : "_Down");
+    std::string name = "Card_";
+    name += std::to_string(rank);
+    return name += faceUp ? "_Up" : "_Down";
 }
 
 std::string fnGamePreviewName(int gameId) {
-    return "GAME" + fnIntToZeroPadStr(gameId, 4);
+    std::string name = "GAME";
+    return name += fnIntToZeroPadStr(gameId, 4);
 }
 
 std::vector<std::string> fnCardLibraryBitmapNames() {
@@ -159,7 +162,8 @@ const std::vector<int>& fnOfferedBackgroundNumbers() {
 }
 
 std::string fnBackgroundName(int number) {
-    return "B" + fnIntToZeroPadStr(number, 3);
+    std::string name = "B";
+    return name += fnIntToZeroPadStr(number, 3);
 }
 
 std::vector<std::string> fnImageFileNames() {
