@@ -1,4 +1,4 @@
-// What the core asks of the desktop: message boxes, questions and beeps.
+// What the core asks of the desktop: message boxes, questions, beeps and the end of the program.
 // The window side implements it on Qt; the headless driver and tests use RecordingUi.
 #pragma once
 
@@ -11,7 +11,7 @@ enum class Answer { Yes, No, Cancel, Ok };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 
 class UiServices {
-public:
+  public:
     virtual ~UiServices() = default;
     // The information box: information icon, the text, one OK button.
     virtual void showInfo(const std::string& text) = 0;
@@ -19,14 +19,20 @@ public:
     virtual Answer ask(const std::string& text, const std::string& caption, Buttons buttons) = 0;
     // The platform's message beep; refused moves use type 0.
     virtual void beep(int type) = 0;
+    // A stop box: the stop icon, the caption, the text, one OK button.
+    virtual void showStop(const std::string& text, const std::string& caption) = 0;
+    // Ends the program at once; nothing is saved.
+    virtual void terminate(int exitCode) = 0;
 };
 
 // Remembers what was shown and answers every question with a preset answer.
 class RecordingUi final : public UiServices {
-public:
+  public:
     std::vector<std::string> infos;
     std::vector<std::string> questions;
+    std::vector<std::string> stops;
     int beeps = 0;
+    int exitCode = -1; // -1 while terminate was not called
     Answer answer = Answer::Yes;
 
     void showInfo(const std::string& text) override { infos.push_back(text); }
@@ -35,6 +41,8 @@ public:
         return answer;
     }
     void beep(int) override { ++beeps; }
+    void showStop(const std::string& text, const std::string&) override { stops.push_back(text); }
+    void terminate(int code) override { exitCode = code; }
 };
 
 } // namespace kst

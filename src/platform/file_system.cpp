@@ -1,0 +1,115 @@
+#include "platform/file_system.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/ticks.h"
+
+namespace kst {
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string withSlash(const std::string& folder) {
+    if (folder.empty()) return "./";
+    return folder.back() == '/' ? folder : folder + "/";
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+} // namespace
+
+bool fnFileExists(const std::string& path) {
+    struct stat sb;
+    return ::stat(path.c_str(), &sb) == 0 && S_ISREG(sb.st_mode);
+}
+
+bool fnDirectoryExists(const std::string& path) {
+    struct stat sb;
+    return ::stat(path.c_str(), &sb) == 0 && S_ISDIR(sb.st_mode);
+}
+
+bool fnCreateDirectory(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0) return true;
+    return fnDirectoryExists(path);
+}
+
+bool fnDeleteFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::optional<std::string> fnReadWholeFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool fnWriteFileAtomic(const std::string& path, std::string_view bytes) {
+    struct stat old;
+    bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || ::access(path.c_str(), W_OK) != 0)) return false;
+
+    std::string slot = withSlash(folderOf(path)) + ".kst-write-XXXXXX";
+    int fd = ::mkstemp(slot.data());
+    if (fd < 0) return false;
+    mode_t mode = exists ? (old.st_mode & 07777) : 0644;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(slot.c_str(), path.c_str()) == 0) return true;
+    ::unlink(slot.c_str());
+    return false;
+}
+
+std::optional<std::string> fnGetTempFileName(const std::string& folder, std::string_view prefix) {
+    std::string base = withSlash(folder) + std::string(prefix.substr(0, 3));
+    // Start from the tick count like the platform does; step on when a name is taken.
+    unsigned start = fnGetTickCount() & 0xFFFFu;
+    for (unsigned i = 0; i < 0x10000u; ++i) {
+        unsigned unique = (start + i) & 0xFFFFu;
+        if (unique == 0) continue;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%04X", unique);
+        std::string name = base + hex + ".TMP";
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace kst

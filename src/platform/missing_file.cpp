@@ -1,0 +1,33 @@
+#include "platform/missing_file.h"
+
+#include "platform/file_system.h"
+
+namespace kst {
+
+namespace {
+
+bool checkOrStop(UiServices& ui, const std::string& path, const std::string& text) {
+    if (fnFileExists(path)) return true;
+    ui.showStop(text, "Error");
+    ui.terminate(kExitMissingFile);
+    return false;
+}
+
+} // namespace
+
+bool fnCheckFile(UiServices& ui, const std::string& path) {
+    return checkOrStop(ui, path,
+                       "Cannot find file:\r" + path +
+                           "\rCopy the file into the directory that above is specified\r"
+                           "or reinstall the program.");
+}
+
+bool fnCheckImagesFile(UiServices& ui, const std::string& path) {
+    return checkOrStop(ui, path,
+                       "Cannot find images file:\r" + path +
+                           "\rSome program components cannot be shown correctly.\r"
+                           "Copy the file into the directory that above is specified\r"
+                           "or reinstall the program.");
+}
+
+} // namespace kst

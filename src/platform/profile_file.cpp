@@ -1,0 +1,304 @@
+#include "platform/profile_file.h"
+
+#include <initializer_list>
+#include <sys/stat.h>
+
+#include "platform/file_system.h"
+
+namespace kst {
+
+namespace {
+
+struct Line {
+    enum Kind { Other, Section, Key };
+    std::string text;
+    Kind kind = Other;
+    std::string name;
+};
+
+using Lines = std::vector<Line>;
+
+// Joins the pieces of a line. (Built by appending: GCC 12 warns falsely on "[" + string.)
+std::string concat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts)
+        out.append(part);
+    return out;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+Line classify(std::string text) {
+    Line line;
+    std::string_view t = trimmed(text);
+    if (!t.empty() && t.front() == '[') {
+        size_t close = t.find(']');
+        line.kind = Line::Section;
+        line.name =
+            std::string(trimmed(t.substr(1, close == std::string_view::npos ? t.npos : close - 1)));
+    } else if (size_t eq = t.find('='); eq != std::string_view::npos) {
+        line.kind = Line::Key;
+        line.name = std::string(trimmed(t.substr(0, eq)));
+    }
+    line.text = std::move(text);
+    return line;
+}
+
+Lines parse(std::string_view bytes) {
+    Lines lines;
+    while (!bytes.empty()) {
+        size_t nl = bytes.find('\n');
+        std::string_view raw = bytes.substr(0, nl);
+        bytes.remove_prefix(nl == std::string_view::npos ? bytes.size() : nl + 1);
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        lines.push_back(classify(std::string(raw)));
+    }
+    return lines;
+}
+
+Lines load(const std::string& path) {
+    auto bytes = fnReadWholeFile(path);
+    return bytes ? parse(*bytes) : Lines{};
+}
+
+bool pathExists(const std::string& path) {
+    struct stat sb;
+    return ::stat(path.c_str(), &sb) == 0;
+}
+
+// The lines of a file about to be changed; false when the file is there but cannot be read, as
+// rewriting it would lose what it holds.
+bool loadForWrite(const std::string& path, Lines& lines) {
+    auto bytes = fnReadWholeFile(path);
+    if (!bytes && pathExists(path)) return false;
+    lines = bytes ? parse(*bytes) : Lines{};
+    return true;
+}
+
+bool save(const std::string& path, const Lines& lines) {
+    std::string out;
+    for (const Line& line : lines) {
+        out += line.text;
+        out += "\r\n";
+    }
+    return fnWriteFileAtomic(path, out);
+}
+
+// Index of the first section of that name and the index one past its last line.
+bool findSection(const Lines& lines, std::string_view section, size_t& begin, size_t& end) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != Line::Section || !profileNamesEqual(lines[i].name, section)) continue;
+        begin = i;
+        end = i + 1;
+        while (end < lines.size() && lines[end].kind != Line::Section)
+            ++end;
+        return true;
+    }
+    return false;
+}
+
+bool findKey(const Lines& lines, std::string_view section, std::string_view key, size_t& at) {
+    size_t begin, end;
+    if (!findSection(lines, section, begin, end)) return false;
+    for (size_t i = begin + 1; i < end; ++i) {
+        if (lines[i].kind == Line::Key && profileNamesEqual(lines[i].name, key)) {
+            at = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string valueOf(const Line& line) {
+    std::string_view v = trimmed(std::string_view(line.text).substr(line.text.find('=') + 1));
+    if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\'')) {
+        v.remove_prefix(1);
+        v.remove_suffix(1);
+    }
+    return std::string(v);
+}
+
+// A name that would change the file's structure when written cannot be stored.
+bool writableName(std::string_view name, char forbidden) {
+    if (trimmed(name).empty()) return false;
+    for (char c : name)
+        if (c == '\r' || c == '\n' || c == forbidden) return false;
+    return true;
+}
+
+unsigned char foldCase(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return c - 32;
+    // Windows-1252 letters: the accented ranges and the three pairs of 0x8A/0x9A, 0x8C/0x9C,
+    // 0x8E/0x9E, and y with diaeresis.
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    if (c == 0x9A || c == 0x9C || c == 0x9E) return c - 16;
+    if (c == 0xFF) return 0x9F;
+    return c;
+}
+
+} // namespace
+
+bool profileNamesEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (foldCase(static_cast<unsigned char>(a[i])) !=
+            foldCase(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool profileParseInt(std::string_view text, int32_t& out) {
+    std::string_view t = trimmed(text);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    int base = 10;
+    if (!t.empty() && t.front() == '$') {
+        base = 16;
+        t.remove_prefix(1);
+    } else if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        base = 16;
+        t.remove_prefix(2);
+    }
+    if (t.empty()) return false;
+    int64_t value = 0;
+    for (char c : t) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return false;
+        value = value * base + digit;
+        if (value > int64_t(1) << 32) return false;
+    }
+    if (negative) value = -value;
+    // Hexadecimal spells the full 32-bit pattern, so $FFFFFFFF is -1.
+    if (base == 16 && value > INT32_MAX && value <= UINT32_MAX) value -= int64_t(1) << 32;
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    out = int32_t(value);
+    return true;
+}
+
+std::string profileReadString(const std::string& path, std::string_view section,
+                              std::string_view key, std::string_view def) {
+    Lines lines = load(path);
+    size_t at;
+    if (findKey(lines, section, key, at)) return valueOf(lines[at]);
+    return std::string(def);
+}
+
+int32_t profileReadInt(const std::string& path, std::string_view section, std::string_view key,
+                       int32_t def) {
+    int32_t value;
+    return profileParseInt(profileReadString(path, section, key, ""), value) ? value : def;
+}
+
+bool profileWriteString(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value) {
+    if (!writableName(section, ']') || !writableName(key, '=')) return false;
+    Lines lines;
+    if (!loadForWrite(path, lines)) return false;
+    // A line break inside a value would start a new line of the file: it becomes a blank.
+    std::string clean(value);
+    for (char& c : clean)
+        if (c == '\r' || c == '\n') c = ' ';
+
+    size_t at, begin, end;
+    if (findKey(lines, section, key, at)) {
+        lines[at] = classify(concat({lines[at].name, "=", clean}));
+    } else if (findSection(lines, section, begin, end)) {
+        size_t insert = end;
+        while (insert > begin + 1 && trimmed(lines[insert - 1].text).empty())
+            --insert;
+        lines.insert(lines.begin() + ptrdiff_t(insert), classify(concat({key, "=", clean})));
+    } else {
+        if (!lines.empty() && !trimmed(lines.back().text).empty()) lines.push_back(classify(""));
+        lines.push_back(classify(concat({"[", section, "]"})));
+        lines.push_back(classify(concat({key, "=", clean})));
+    }
+    return save(path, lines);
+}
+
+bool profileWriteInt(const std::string& path, std::string_view section, std::string_view key,
+                     int32_t value) {
+    return profileWriteString(path, section, key, std::to_string(value));
+}
+
+bool profileDeleteKey(const std::string& path, std::string_view section, std::string_view key) {
+    Lines lines;
+    if (!loadForWrite(path, lines)) return false;
+    size_t at;
+    if (!findKey(lines, section, key, at)) return true;
+    lines.erase(lines.begin() + ptrdiff_t(at));
+    return save(path, lines);
+}
+
+bool profileEraseSection(const std::string& path, std::string_view section) {
+    Lines lines;
+    if (!loadForWrite(path, lines)) return false;
+    size_t begin, end;
+    if (!findSection(lines, section, begin, end)) return true;
+    lines.erase(lines.begin() + ptrdiff_t(begin), lines.begin() + ptrdiff_t(end));
+    return save(path, lines);
+}
+
+std::vector<std::string> profileReadSection(const std::string& path, std::string_view section) {
+    std::vector<std::string> keys;
+    Lines lines = load(path);
+    size_t begin, end;
+    if (!findSection(lines, section, begin, end)) return keys;
+    for (size_t i = begin + 1; i < end; ++i)
+        if (lines[i].kind == Line::Key && !lines[i].name.empty()) keys.push_back(lines[i].name);
+    return keys;
+}
+
+std::vector<std::pair<std::string, std::string>>
+profileReadSectionValues(const std::string& path, std::string_view section) {
+    std::vector<std::pair<std::string, std::string>> out;
+    Lines lines = load(path);
+    size_t begin, end;
+    if (!findSection(lines, section, begin, end)) return out;
+    for (size_t i = begin + 1; i < end; ++i) {
+        if (lines[i].kind != Line::Key || lines[i].name.empty()) continue;
+        // A repeated key reads as its first occurrence, as a single read would.
+        size_t first = i;
+        findKey(lines, section, lines[i].name, first);
+        out.emplace_back(lines[i].name, valueOf(lines[first]));
+    }
+    return out;
+}
+
+std::vector<std::string> profileReadSectionNames(const std::string& path) {
+    std::vector<std::string> names;
+    for (const Line& line : load(path))
+        if (line.kind == Line::Section) names.push_back(line.name);
+    return names;
+}
+
+bool profileSectionExists(const std::string& path, std::string_view section) {
+    size_t begin, end;
+    return findSection(load(path), section, begin, end);
+}
+
+bool profileValueExists(const std::string& path, std::string_view section, std::string_view key) {
+    size_t at;
+    return findKey(load(path), section, key, at);
+}
+
+} // namespace kst

@@ -1,0 +1,109 @@
+// Profile (INI) files with the behaviour of the classic desktop profile functions the program's
+// settings rely on:
+// - section and key names match without regard to case; the first match wins;
+// - reads trim the value and remove one pair of surrounding quotes ('...' or "...");
+//   a key that is present but empty reads "", not the default;
+// - integer reads fall back to the default on anything that is not a number;
+// - an update keeps the key's existing spelling; a new key goes at the end of its section and a
+//   new section at the end of the file;
+// - bytes are 8-bit text and pass unchanged; CR LF is written, LF alone is accepted;
+// - every write rewrites the whole file through a temporary file and a rename, so a crash midway
+//   never leaves a torn file. A write returns false when the file could not be replaced; the
+//   file on disk is then unchanged.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kst {
+
+std::string profileReadString(const std::string& path, std::string_view section,
+                              std::string_view key, std::string_view def);
+int32_t profileReadInt(const std::string& path, std::string_view section, std::string_view key,
+                       int32_t def);
+bool profileWriteString(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value);
+bool profileWriteInt(const std::string& path, std::string_view section, std::string_view key,
+                     int32_t value);
+// Removing what is not there succeeds without touching the file.
+bool profileDeleteKey(const std::string& path, std::string_view section, std::string_view key);
+bool profileEraseSection(const std::string& path, std::string_view section);
+
+// The key names of a section, in file order.
+std::vector<std::string> profileReadSection(const std::string& path, std::string_view section);
+// Key and value (read as profileReadString reads it) of every key of a section, in file order.
+std::vector<std::pair<std::string, std::string>> profileReadSectionValues(const std::string& path,
+                                                                          std::string_view section);
+// The section names of the file, in file order.
+std::vector<std::string> profileReadSectionNames(const std::string& path);
+bool profileSectionExists(const std::string& path, std::string_view section);
+bool profileValueExists(const std::string& path, std::string_view section, std::string_view key);
+
+// A number as the integer reads take it: optional sign and decimal digits, or hexadecimal after
+// "$" or "0x"; false on anything else or when it does not fit 32 bits.
+bool profileParseInt(std::string_view text, int32_t& out);
+
+// Case-insensitive equality of names, folding the letters of the program's 8-bit code page.
+bool profileNamesEqual(std::string_view a, std::string_view b);
+
+// One profile file by path, for code that reads and writes several keys of it. A refused write
+// is handed to onWriteRefused (with the path) before the call returns false.
+class IniFile {
+  public:
+    using WriteRefused = std::function<void(const std::string& path)>;
+
+    explicit IniFile(std::string path, WriteRefused onWriteRefused = {})
+        : path_(std::move(path)), onWriteRefused_(std::move(onWriteRefused)) {}
+
+    const std::string& path() const { return path_; }
+
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view def) const {
+        return profileReadString(path_, section, key, def);
+    }
+    int32_t readInteger(std::string_view section, std::string_view key, int32_t def) const {
+        return profileReadInt(path_, section, key, def);
+    }
+    std::vector<std::string> readSection(std::string_view section) const {
+        return profileReadSection(path_, section);
+    }
+    std::vector<std::pair<std::string, std::string>>
+    readSectionValues(std::string_view section) const {
+        return profileReadSectionValues(path_, section);
+    }
+    std::vector<std::string> readSections() const { return profileReadSectionNames(path_); }
+    bool sectionExists(std::string_view section) const {
+        return profileSectionExists(path_, section);
+    }
+    bool valueExists(std::string_view section, std::string_view key) const {
+        return profileValueExists(path_, section, key);
+    }
+
+    bool writeString(std::string_view section, std::string_view key, std::string_view value) {
+        return checked(profileWriteString(path_, section, key, value));
+    }
+    bool writeInteger(std::string_view section, std::string_view key, int32_t value) {
+        return checked(profileWriteInt(path_, section, key, value));
+    }
+    bool deleteKey(std::string_view section, std::string_view key) {
+        return checked(profileDeleteKey(path_, section, key));
+    }
+    bool eraseSection(std::string_view section) {
+        return checked(profileEraseSection(path_, section));
+    }
+
+  private:
+    bool checked(bool ok) {
+        if (!ok && onWriteRefused_) onWriteRefused_(path_);
+        return ok;
+    }
+
+    std::string path_;
+    WriteRefused onWriteRefused_;
+};
+
+} // namespace kst

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+#include "platform/profile_file.h"
+#include "support/temp_dir.h"
+
+using namespace kst;
+using kst::test::TempDir;
+
+namespace {
+
+// The same lines, once with CR LF and once with LF alone: both must read alike.
+std::string sample(const char* eol) {
+    std::string lines[] = {"; written by hand",
+                           "[Preference]",
+                           "Game_name=Spider",
+                           "Empty=",
+                           "  Spaced  =   two words  ",
+                           "Quoted=\" padded \"",
+                           "Single='x'",
+                           "Mismatch=\"abc'",
+                           "Dup=first",
+                           "Dup=second",
+                           "Accented=Jos\xE9",
+                           "Num=42",
+                           "Neg=-7",
+                           "Hex=$FF",
+                           "Bad=12a",
+                           "Big=99999999999",
+                           "Padded= 5 ",
+                           "[preference]",
+                           "Other=in the second copy",
+                           "[Caf\xC9]",
+                           "User001=Anna"};
+    std::string out;
+    for (const auto& l : lines)
+        out += l + eol;
+    return out;
+}
+
+} // namespace
+
+TEST(ProfileRead, StringsByCaseRulesTrimmingQuotesAndFirstMatch) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"preference", "game_NAME", "Spider"}, // names match without regard to case
+        {"Preference", "Empty", ""},           // present and empty is not the default
+        {"Preference", "Missing", "default"},  // absent key
+        {"Missing", "Game_name", "default"},   // absent section
+        {"Preference", "Spaced", "two words"}, // key and value trimmed
+        {"Preference", "Quoted", " padded "},  // one pair of quotes removed
+        {"Preference", "Single", "x"},         //
+        {"Preference", "Mismatch", "\"abc'"},  // quotes that do not pair stay
+        {"Preference", "Dup", "first"},        // the first key wins
+        {"Preference", "Other", "default"},    // only the first copy of a section counts
+        {"Preference", "Accented", "Jos\xE9"}, // 8-bit bytes pass unchanged
+        {"caf\xE9", "user001", "Anna"},        // accented names fold too
+    };
+    for (const char* eol : {"\r\n", "\n"}) {
+        TempDir dir;
+        dir.write("CFG.DAT", sample(eol));
+        for (const Case& c : cases)
+            EXPECT_EQ(profileReadString(dir.file("CFG.DAT"), c.section, c.key, "default"), c.want)
+                << c.section << "/" << c.key << (eol[0] == '\n' ? " (LF)" : " (CR LF)");
+    }
+}
+
+TEST(ProfileRead, IntegersFallBackOnAnythingButANumber) {
+    TempDir dir;
+    dir.write("CFG.DAT", sample("\r\n"));
+    struct Case {
+        const char* key;
+        int32_t want;
+    };
+    for (Case c :
+         {Case{"Num", 42}, Case{"Neg", -7}, Case{"Hex", 255}, Case{"Bad", -99}, Case{"Empty", -99},
+          Case{"Big", -99}, Case{"Padded", 5}, Case{"Missing", -99}, Case{"Game_name", -99}})
+        EXPECT_EQ(profileReadInt(dir.file("CFG.DAT"), "Preference", c.key, -99), c.want) << c.key;
+}
+
+TEST(ProfileRead, MissingFileGivesDefaultsAndNoSections) {
+    TempDir dir;
+    EXPECT_EQ(profileReadString(dir.file("NONE.DAT"), "A", "b", "d"), "d");
+    EXPECT_TRUE(profileReadSectionNames(dir.file("NONE.DAT")).empty());
+    EXPECT_FALSE(profileSectionExists(dir.file("NONE.DAT"), "A"));
+}
+
+TEST(ProfileRead, SectionListings) {
+    TempDir dir;
+    dir.write("CFG.DAT", sample("\n"));
+    std::string path = dir.file("CFG.DAT");
+    EXPECT_EQ(profileReadSectionNames(path),
+              (std::vector<std::string>{"Preference", "preference", "Caf\xC9"}));
+    auto keys = profileReadSection(path, "PREFERENCE");
+    ASSERT_EQ(keys.size(), 15u);
+    EXPECT_EQ(keys[0], "Game_name");
+    EXPECT_EQ(keys[2], "Spaced");
+    auto values = profileReadSectionValues(path, "Preference");
+    EXPECT_EQ(values[6], (std::pair<std::string, std::string>{"Dup", "first"}));
+    EXPECT_EQ(values[7], (std::pair<std::string, std::string>{"Dup", "first"}));
+    EXPECT_TRUE(profileValueExists(path, "preference", "EMPTY"));
+    EXPECT_FALSE(profileValueExists(path, "Preference", "Other"));
+}
+
+TEST(ProfileWrite, WhereUpdatesAndNewEntriesGo) {
+    struct Case {
+        const char* name;
+        const char* before; // nullptr: no file
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"update keeps the key's spelling", "[Preference]\r\nGame_Name=A\r\n", "PREFERENCE",
+         "game_name", "B", "[Preference]\r\nGame_Name=B\r\n"},
+        {"new key at the end of its section, before the blank lines",
+         "[A]\r\nk1=1\r\n\r\n[B]\r\nk=2\r\n", "a", "k2", "3",
+         "[A]\r\nk1=1\r\nk2=3\r\n\r\n[B]\r\nk=2\r\n"},
+        {"new key in an empty section", "[A]\r\n[B]\r\n", "A", "k", "1", "[A]\r\nk=1\r\n[B]\r\n"},
+        {"new section at the end of the file", "[A]\r\nk=1\r\n", "B", "x", "y",
+         "[A]\r\nk=1\r\n\r\n[B]\r\nx=y\r\n"},
+        {"a new file", nullptr, "S", "k", "v", "[S]\r\nk=v\r\n"},
+        {"LF lines come back as CR LF, other lines kept", ";note\n[A]\nk=1\nz = 9\n", "A", "k", "2",
+         ";note\r\n[A]\r\nk=2\r\nz = 9\r\n"},
+        {"only the first of two equal keys changes", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "3",
+         "[A]\r\nk=3\r\nK=2\r\n"},
+        {"a line break in a value cannot start a line", "[A]\r\n", "A", "k", "x\r\n[B]",
+         "[A]\r\nk=x  [B]\r\n"},
+        {"8-bit bytes unchanged", "", "Users", "User001", "Andr\xE9",
+         "[Users]\r\nUser001=Andr\xE9\r\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        if (c.before) dir.write("CFG.DAT", c.before);
+        EXPECT_TRUE(profileWriteString(dir.file("CFG.DAT"), c.section, c.key, c.value)) << c.name;
+        EXPECT_EQ(dir.read("CFG.DAT"), c.after) << c.name;
+    }
+}
+
+TEST(ProfileWrite, DeletingKeysAndSections) {
+    TempDir dir;
+    std::string path = dir.file("CFG.DAT");
+    dir.write("CFG.DAT", "[A]\r\nk=1\r\nm=2\r\n[B]\r\nx=1\r\n[C]\r\ny=2\r\n");
+    EXPECT_TRUE(profileDeleteKey(path, "a", "K"));
+    EXPECT_TRUE(profileEraseSection(path, "b"));
+    EXPECT_EQ(dir.read("CFG.DAT"), "[A]\r\nm=2\r\n[C]\r\ny=2\r\n");
+    // Removing what is not there succeeds and leaves the bytes as they were.
+    dir.write("CFG.DAT", "[A]\nm=2\n");
+    EXPECT_TRUE(profileDeleteKey(path, "A", "none"));
+    EXPECT_TRUE(profileEraseSection(path, "none"));
+    EXPECT_EQ(dir.read("CFG.DAT"), "[A]\nm=2\n");
+    EXPECT_TRUE(profileDeleteKey(dir.file("NONE.DAT"), "A", "k"));
+    EXPECT_FALSE(dir.exists("NONE.DAT"));
+}
+
+TEST(ProfileWrite, RefusedWriteIsReportedAndCreatesNothing) {
+    TempDir dir;
+    std::vector<std::string> refused;
+    IniFile ini(dir.file("DATA\\CFG.DAT"), [&](const std::string& p) { refused.push_back(p); });
+    EXPECT_FALSE(ini.writeString("A", "k", "v")); // the folder does not exist
+    EXPECT_FALSE(ini.writeInteger("A", "n", 1));
+    EXPECT_EQ(refused,
+              (std::vector<std::string>{dir.file("DATA/CFG.DAT"), dir.file("DATA/CFG.DAT")}));
+    EXPECT_FALSE(dir.exists("DATA"));
+    // A name that would break the file's lines is refused as well.
+    dir.write("OK.DAT", "[A]\r\n");
+    EXPECT_FALSE(profileWriteString(dir.file("OK.DAT"), "A", "k=x", "v"));
+    EXPECT_FALSE(profileWriteString(dir.file("OK.DAT"), "A]", "k", "v"));
+    EXPECT_EQ(dir.read("OK.DAT"), "[A]\r\n");
+}
+
+TEST(ProfileWrite, AFailureMidwayLeavesTheOldFileWhole) {
+    TempDir dir;
+    std::string old = "[A]\r\nk=1\r\n";
+    dir.write("CFG.DAT", old);
+    // A file-size limit below the new content makes the write fail halfway, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool ok = profileWriteString(dir.file("CFG.DAT"), "A", "long", std::string(500, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(dir.read("CFG.DAT"), old);
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 1) << "the temporary file must not stay behind";
+}
+
+TEST(ProfileParseInt, Forms) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int32_t value;
+    };
+    for (Case c :
+         {Case{"0", true, 0}, Case{"+12", true, 12}, Case{"-2147483648", true, INT32_MIN},
+          Case{"2147483648", false, 0}, Case{"0x10", true, 16}, Case{"$FFFFFFFF", true, -1},
+          Case{"", false, 0}, Case{"-", false, 0}, Case{"1 2", false, 0}, Case{"1.5", false, 0}}) {
+        int32_t v = 0;
+        EXPECT_EQ(profileParseInt(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
