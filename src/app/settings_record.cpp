@@ -4,11 +4,14 @@
 
 namespace kst {
 
-void fnSetPrefField(PreferenceSlots& rec, int position, int width, std::string_view value) {
-    if (position < 1 || position >= kPreferenceLength || width <= 0) return;
+bool fnSetPrefField(PreferenceSlots& rec, int position, int width, std::string_view value) {
+    if (position < 1 || position >= kPreferenceLength || width <= 0) return false;
     // A field never reaches past the record's end, so the record keeps its length.
     if (position - 1 + width > kPreferenceLength) width = kPreferenceLength - position + 1;
-    rec.text = fnReplaceAt(rec.text, position, width, fnPadRight(fnTrimLeft(value), width));
+    std::string stored = fnTrimLeft(value);
+    if (fnTrimRight(stored).size() > size_t(width)) return false;
+    rec.text = fnReplaceAt(rec.text, position, width, fnPadRight(stored, width));
+    return true;
 }
 
 std::string fnGetPrefField(const PreferenceSlots& rec, int position, int width) {

@@ -28,7 +28,10 @@ inline constexpr int RedoUsed = 139, RedoUsedW = 1;
 inline constexpr int DealNumber = 153, DealNumberW = 15;
 } // namespace pref
 
-void fnSetPrefField(PreferenceSlots& rec, int position, int width, std::string_view value);
+// Stores the value without its leading blanks, padded with blanks to the width. A value that does
+// not fit its field is refused (false) and the field keeps what it held: cut short, a number would
+// silently become another number.
+bool fnSetPrefField(PreferenceSlots& rec, int position, int width, std::string_view value);
 std::string fnGetPrefField(const PreferenceSlots& rec, int position, int width);
 void fnClearPrefCounters(PreferenceSlots& rec);
 

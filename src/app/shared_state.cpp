@@ -2,11 +2,12 @@
 
 namespace kst {
 
-void fnGlobalsCreate(SharedState& st, const std::string& programFolder) {
+bool fnGlobalsCreate(SharedState& st, const std::string& programFolder) {
     st.prefs = PreferenceSlots{};
-    fnSetPrefField(st.prefs, pref::ProgramFolder, pref::ProgramFolderW, programFolder);
+    bool fits = fnSetPrefField(st.prefs, pref::ProgramFolder, pref::ProgramFolderW, programFolder);
     fnSetPrefField(st.prefs, pref::SettingsFile, pref::SettingsFileW, "DATA\\CFG.DAT");
     fnGlobalsFree(st);
+    return fits;
 }
 
 void fnGlobalsFree(SharedState& st) {

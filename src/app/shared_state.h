@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/settings_record.h"
+#include "app/write_failures.h"
 #include "engine/table_view.h"
 #include "layout/pile_geometry.h"
 #include "platform/ui_services.h"
@@ -69,13 +70,19 @@ struct SharedState {
 
     // Where engine events go; never null.
     TableView* view = &nullView;
+    // Message boxes, questions and beeps; never null. The window sets its own at start-up.
+    UiServices* ui = &quietUi;
+    // Files that could not be written and have been reported this run.
+    WriteFailureLog writeFailures;
 
   private:
     NullTableView nullView;
+    RecordingUi quietUi;
 };
 
-// Creates the shared state for a program folder (ending in the folder separator).
-void fnGlobalsCreate(SharedState& st, const std::string& programFolder);
+// Creates the shared state for a program folder (ending in the folder separator). False when the
+// folder's path does not fit its settings field: every path built from it would be wrong.
+bool fnGlobalsCreate(SharedState& st, const std::string& programFolder);
 // Releases the lists; the settings record and the two log texts live on.
 void fnGlobalsFree(SharedState& st);
 

@@ -41,9 +41,13 @@ TEST(SettingsRecord, SetterTrimsPadsAndCuts) {
     fnSetPrefField(rec, 77, 30, "  Player 1");
     EXPECT_EQ(rec.text.substr(76, 30), "Player 1" + std::string(22, ' '));
     EXPECT_EQ(fnGetPrefField(rec, 77, 30), "Player 1");
-    fnSetPrefField(rec, 112, 4, "12345");
-    EXPECT_EQ(fnGetPrefField(rec, 112, 4), "1234");
-    EXPECT_EQ(fnGetPrefField(rec, 116, 4), ""); // the neighbour is untouched
+    // Too wide for its field: refused, not cut into another number; the field keeps its value.
+    EXPECT_TRUE(fnSetPrefField(rec, 112, 4, "0007"));
+    EXPECT_FALSE(fnSetPrefField(rec, 112, 4, "12345"));
+    EXPECT_EQ(fnGetPrefField(rec, 112, 4), "0007");
+    EXPECT_EQ(fnGetPrefField(rec, 116, 4), "");       // the neighbour is untouched
+    EXPECT_TRUE(fnSetPrefField(rec, 112, 4, " 12 ")); // blanks do not count against the width
+    EXPECT_EQ(fnGetPrefField(rec, 112, 4), "12");
     fnSetPrefField(rec, 112, 4, "");
     EXPECT_EQ(fnGetPrefField(rec, 112, 4), "");
     fnClearPrefCounters(rec);

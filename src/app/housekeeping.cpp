@@ -1,0 +1,76 @@
+#include "app/housekeeping.h"
+
+#include "app/program_paths.h"
+#include "app/shared_state.h"
+#include "app/text_utils.h"
+#include "platform/file_system.h"
+#include "platform/registry_key.h"
+
+namespace kst {
+
+namespace {
+
+void deleteIfPresent(const SharedState& st, const std::string& relative) {
+    std::string path = fnProgramPath(st, relative);
+    if (fnFileExists(path)) fnDeleteFile(path);
+}
+
+bool present(const SharedState& st, const std::string& relative) {
+    return fnFileExists(fnProgramPath(st, relative));
+}
+
+void sweepOlderInstallations(const SharedState& st) {
+    for (const char* version :
+         {"0150", "0200", "0300", "0310", "0320", "0330", "0340", "0350", "0360", "0370", "0400"})
+        deleteIfPresent(st, std::string("KSTV") + version + ".DAT");
+
+    if (present(st, "IMAGES\\GAME0000.BMP"))
+        for (int n = 0; n <= 100; ++n)
+            deleteIfPresent(st, "IMAGES\\GAME" + fnIntToZeroPadStr(n, 4) + ".BMP");
+
+    if (present(st, "IMAGES\\WB001.BMP"))
+        for (int n = 0; n <= 25; ++n)
+            for (const char* kind : {"WB", "WM", "WP"})
+                deleteIfPresent(st,
+                                std::string("IMAGES\\") + kind + fnIntToZeroPadStr(n, 3) + ".BMP");
+
+    if (present(st, "IMAGES\\CB001C.BMP")) {
+        for (int n = 1; n <= 5; ++n)
+            for (const char* suit : {"C", "D", "H", "S"})
+                fnDeleteFile(
+                    fnProgramPath(st, "IMAGES\\CB" + fnIntToZeroPadStr(n, 3) + suit + ".BMP"));
+        for (const char* set : {"CM003", "CL003"})
+            for (const char* suit : {"C", "D", "H", "S"})
+                fnDeleteFile(fnProgramPath(st, std::string("IMAGES\\") + set + suit + ".BMP"));
+    }
+
+    deleteIfPresent(st, "KESTROVA.DLL");
+}
+
+} // namespace
+
+bool fnEnsureDataFolder(SharedState& st) {
+    std::string folder = fnProgramPath(st, kDataFolder);
+    if (!fnDirectoryExists(folder)) fnCreateDirectory(folder);
+    if (auto probe = fnGetTempFileName(folder, "kst")) {
+        fnDeleteFile(*probe);
+        return true;
+    }
+    st.writeFailures.silencedFolder = folder + "/";
+    st.ui->showInfo("Unable to write to " + folder +
+                    "\rSettings, statistics and customised games will not be saved in this "
+                    "session.");
+    return false;
+}
+
+void fnInstallationHousekeeping(SharedState& st) {
+    std::string registry = fnProgramPath(st, kRegistryFile);
+    if (!fnRegistryKeyExists(registry, kRegistryKey)) fnRegistryCreateKey(registry, kRegistryKey);
+
+    std::string marker = fnProgramPath(st, kVersionMarkerFile);
+    if (!fnFileExists(marker)) fnWriteFileAtomic(marker, kVersionMarkerLine);
+
+    sweepOlderInstallations(st);
+}
+
+} // namespace kst

@@ -1,0 +1,14 @@
+#include "app/write_failures.h"
+
+#include "app/shared_state.h"
+
+namespace kst {
+
+void fnReportWriteFailure(SharedState& st, const std::string& path) {
+    WriteFailureLog& log = st.writeFailures;
+    if (!log.silencedFolder.empty() && path.rfind(log.silencedFolder, 0) == 0) return;
+    if (!log.reported.insert(path).second) return;
+    st.ui->showInfo("Unable to write to " + path);
+}
+
+} // namespace kst

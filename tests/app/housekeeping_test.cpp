@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "app/housekeeping.h"
+#include "app/shared_state.h"
+#include "support/test_program.h"
+
+using namespace kst;
+
+namespace {
+
+struct Program : kst::test::TestProgram {
+    void run() {
+        fnEnsureDataFolder(st);
+        fnInstallationHousekeeping(st);
+    }
+};
+
+} // namespace
+
+TEST(Housekeeping, FirstStartInAnEmptyFolder) {
+    Program p;
+    p.run();
+    EXPECT_TRUE(p.dir.exists("DATA"));
+    EXPECT_EQ(p.dir.read("KSTV0410.DAT"), "Kestrova version: 04.10\r\n");
+    EXPECT_EQ(p.dir.read("DATA\\REGISTRY.DAT"),
+              "HKEY_LOCAL_MACHINE\\Software\\Hollimar\\Kestrova\r\n");
+    EXPECT_TRUE(p.ui.infos.empty());
+}
+
+TEST(Housekeeping, AnExistingMarkerIsLeftAlone) {
+    Program p;
+    p.dir.write("KSTV0410.DAT", "whatever it holds");
+    p.run();
+    EXPECT_EQ(p.dir.read("KSTV0410.DAT"), "whatever it holds");
+}
+
+TEST(Housekeeping, SweepOfOlderInstallations) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> present;
+        std::vector<const char*> removed, kept;
+    };
+    const Case cases[] = {
+        {"older markers and the old library",
+         {"KSTV0150.DAT", "KSTV0400.DAT", "KSTV0390.DAT", "KESTROVA.DLL"},
+         {"KSTV0150.DAT", "KSTV0400.DAT", "KESTROVA.DLL"},
+         {"KSTV0390.DAT"}},
+        {"game pictures stay without picture 0",
+         {"IMAGES\\GAME0005.BMP"},
+         {},
+         {"IMAGES\\GAME0005.BMP"}},
+        {"game pictures go with picture 0",
+         {"IMAGES\\GAME0000.BMP", "IMAGES\\GAME0005.BMP", "IMAGES\\GAME0100.BMP",
+          "IMAGES\\GAME0101.BMP"},
+         {"IMAGES\\GAME0000.BMP", "IMAGES\\GAME0005.BMP", "IMAGES\\GAME0100.BMP"},
+         {"IMAGES\\GAME0101.BMP"}},
+        {"marker pictures go with WB001",
+         {"IMAGES\\WB001.BMP", "IMAGES\\WM000.BMP", "IMAGES\\WP025.BMP", "IMAGES\\WP026.BMP"},
+         {"IMAGES\\WB001.BMP", "IMAGES\\WM000.BMP", "IMAGES\\WP025.BMP"},
+         {"IMAGES\\WP026.BMP"}},
+        {"marker pictures stay without WB001", {"IMAGES\\WM003.BMP"}, {}, {"IMAGES\\WM003.BMP"}},
+        {"card pictures go with CB001C",
+         {"IMAGES\\CB001C.BMP", "IMAGES\\CB005S.BMP", "IMAGES\\CM003H.BMP", "IMAGES\\CL003D.BMP",
+          "IMAGES\\CB006C.BMP"},
+         {"IMAGES\\CB001C.BMP", "IMAGES\\CB005S.BMP", "IMAGES\\CM003H.BMP", "IMAGES\\CL003D.BMP"},
+         {"IMAGES\\CB006C.BMP"}},
+        {"our own pictures are never touched", {"Images\\B001.bmp"}, {}, {"Images\\B001.bmp"}},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        for (const char* f : c.present)
+            p.dir.write(f, "x");
+        p.run();
+        for (const char* f : c.removed)
+            EXPECT_FALSE(p.dir.exists(f)) << c.name << ": " << f;
+        for (const char* f : c.kept)
+            EXPECT_TRUE(p.dir.exists(f)) << c.name << ": " << f;
+    }
+}
+
+TEST(Housekeeping, AnUnwritableProgramFolderIsToldOnceAndNothingBreaks) {
+    Program p;
+    p.dir.write("DATA", "a file, not a folder");
+    p.run();
+    ASSERT_EQ(p.ui.infos.size(), 1u);
+    EXPECT_EQ(p.ui.infos[0].rfind("Unable to write to " + p.dir.file("DATA") + "\r", 0), 0u);
+}
