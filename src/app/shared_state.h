@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,14 @@ struct SharedState {
 
     // Monotonic milliseconds (never the time of day), so clock changes cannot corrupt the clock.
     int64_t GameClockStart = 0, GameEndTime = 0, PauseStart = 0;
+
+    // Engine stand-ins for main-window state: whether a game is running, and how many cards the
+    // move under way carries (0 or 1 a single card, more a run) in place of a drag image height.
+    bool GameRunning = false;
+    int32_t MovingCards = 0;
+
+    // The source of new deal numbers; seeded once at start-up.
+    std::mt19937_64 Random;
 
     // Where engine events go; never null.
     TableView* view = &nullView;

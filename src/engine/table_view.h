@@ -5,11 +5,22 @@
 namespace kst {
 
 class TableView {
-public:
+  public:
     virtual ~TableView() = default;
+    // The table was cleared: paint the background alone and show it.
+    virtual void paintEmptyTable() = 0;
+    // The score changed: show it in the score label.
+    virtual void showScore(int score) = 0;
+    // The deal number changed: refresh the main window caption.
+    virtual void refreshCaption() = 0;
 };
 
 // Used when no window is attached (the headless driver, most tests).
-class NullTableView final : public TableView {};
+class NullTableView final : public TableView {
+  public:
+    void paintEmptyTable() override {}
+    void showScore(int) override {}
+    void refreshCaption() override {}
+};
 
 } // namespace kst
