@@ -1,0 +1,98 @@
+#include "table/input_filter.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace kst {
+
+namespace {
+
+bool isSystemKey(const QKeyEvent* e) {
+    // What the desktop calls a system key: anything typed with Alt held, Alt itself, and F10.
+    return (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_Alt || e->key() == Qt::Key_F10;
+}
+
+enum class Input { None, Key, SystemKey, Left, Right, Middle, FrameLeft };
+
+Input classify(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        return isSystemKey(static_cast<QKeyEvent*>(event)) ? Input::SystemKey : Input::Key;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        switch (static_cast<QMouseEvent*>(event)->button()) {
+        case Qt::LeftButton:
+            return Input::Left;
+        case Qt::RightButton:
+            return Input::Right;
+        case Qt::MiddleButton:
+            return Input::Middle;
+        default:
+            return Input::None;
+        }
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton ? Input::FrameLeft
+                                                                            : Input::None;
+    default:
+        return Input::None;
+    }
+}
+
+} // namespace
+
+InputFilter::InputFilter(QObject* parent) : QObject(parent) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+InputFilter::~InputFilter() {
+    if (auto* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+void InputFilter::runBlocked(const std::function<void()>& stretch) {
+    mode_ = InputFilterMode::BlockInput;
+    stretch();
+    // The waits inside the stretch held user input back; let it reach the filter now.
+    QCoreApplication::processEvents();
+    restore();
+}
+
+bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (mode_ == InputFilterMode::Pass) return QObject::eventFilter(watched, event);
+    const Input input = classify(event);
+    if (input == Input::None) return false;
+    // A shortcut is asked for before its key press arrives: claim the key so that no menu
+    // shortcut fires, and let the key press itself do what the mode says.
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    switch (mode_) {
+    case InputFilterMode::StopAnimation:
+        if (shortcut) {
+            event->accept();
+            return true;
+        }
+        if (onStopAnimation) onStopAnimation();
+        return true;
+    case InputFilterMode::EndPause:
+        if (input == Input::SystemKey) return false;
+        if (shortcut) {
+            event->accept();
+            return true;
+        }
+        if (onEndPause) onEndPause();
+        return true;
+    case InputFilterMode::BlockInput:
+        if (input == Input::Key || input == Input::SystemKey) {
+            if (shortcut) event->accept();
+            return true;
+        }
+        return input == Input::Left || input == Input::Right;
+    case InputFilterMode::Pass:
+        break;
+    }
+    return false;
+}
+
+} // namespace kst

@@ -1,0 +1,48 @@
+// The one application-wide input filter. Three stretches must not be disturbed by input, or end at
+// the first input: the winning animation, the pause, and the drawing of a new deal (or the moves
+// of a stock click or a pair removal). The stretch switches the filter's mode and puts it back to
+// Pass afterwards; modes never nest.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QEvent;
+
+namespace kst {
+
+enum class InputFilterMode {
+    Pass,          // everything goes through (the filter found at start-up)
+    StopAnimation, // any key, system key or button press ends the winning animation
+    EndPause,      // any key (not a system key) or button press ends the pause
+    BlockInput,    // key presses and left or right button presses are discarded
+};
+
+class InputFilter final : public QObject {
+    Q_OBJECT
+  public:
+    // Installs itself on the running application; lives as long as its parent.
+    explicit InputFilter(QObject* parent = nullptr);
+    ~InputFilter() override;
+
+    void setMode(InputFilterMode mode) { mode_ = mode; }
+    InputFilterMode mode() const { return mode_; }
+    // Back to the filter found at start-up.
+    void restore() { mode_ = InputFilterMode::Pass; }
+
+    // Called once for the input that ends the stretch (the input itself is discarded).
+    std::function<void()> onStopAnimation;
+    std::function<void()> onEndPause;
+
+    // Runs a stretch under the blocking mode. Input that arrived while the stretch ran without
+    // processing messages is discarded before the start-up filter comes back.
+    void runBlocked(const std::function<void()>& stretch);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    InputFilterMode mode_ = InputFilterMode::Pass;
+};
+
+} // namespace kst
