@@ -1,0 +1,26 @@
+// Message boxes, questions and beeps on Qt, for the running program.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui_services.h"
+
+namespace kst {
+
+class QtUi final : public UiServices {
+  public:
+    // Boxes are modal to this window once it is set (the main window, after its creation).
+    void setParentWindow(QWidget* window) { parent_ = window; }
+
+    void showInfo(const std::string& text) override;
+    Answer ask(const std::string& text, const std::string& caption, Buttons buttons) override;
+    void beep(int type) override;
+    void showStop(const std::string& text, const std::string& caption) override;
+    [[noreturn]] void terminate(int exitCode) override;
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace kst
