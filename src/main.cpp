@@ -1,12 +1,32 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/shared_state.h"
+#include "app/text_utils.h"
+#include "platform/gui/qt_ui.h"
+#include "platform/paths.h"
+#include "table/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Kestrova 2000");
-    QMainWindow window;
-    window.setWindowTitle("Kestrova 2000");
-    window.resize(800, 600);
+    QApplication::setApplicationName(QString::fromLatin1(kst::kProgramName));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    kst::QtUi ui;
+    kst::SharedState st;
+    st.ui = &ui;
+    std::string folder = kst::fnProgramFolder();
+    if (folder.empty() || !kst::fnGlobalsCreate(st, folder)) {
+        QApplication::restoreOverrideCursor();
+        ui.showStop("The program cannot run from this folder, as its path is empty or longer than "
+                    "200 characters:\r" +
+                        folder + "\rMove the program to a folder with a shorter path.",
+                    "Error");
+        return 1;
+    }
+
+    kst::TfrmMain window(st);
+    ui.setParentWindow(&window);
+    QApplication::restoreOverrideCursor();
     window.show();
     return app.exec();
 }
