@@ -1,0 +1,138 @@
+// The table's background in every mode: default green, a colour with or without fading, a
+// numbered picture tiled or drawn once, and the player's own picture.
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include "app/shared_state.h"
+#include "platform/colors.h"
+#include "table/table_drawing.h"
+#include "table/table_prefs.h"
+
+namespace kst {
+
+namespace {
+
+void fillAll(QImage& img, const QColor& colour) {
+    QPainter p(&img);
+    p.fillRect(QRect(0, 0, img.width() + 1, img.height() + 1), colour);
+}
+
+void tile(QImage& img, const QImage& pic, int width, int height) {
+    if (pic.width() < 1 || pic.height() < 1) return;
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y = 0; y <= height; y += pic.height())
+        for (int x = 0; x <= width; x += pic.width())
+            p.drawImage(x, y, pic);
+}
+
+bool moreThan256Colours() {
+    // Every display this program runs on shows true colour; palette displays are history.
+    return true;
+}
+
+QImage numberedPicture(TableGfx& g, const std::string& name) {
+    return g.imageFile ? g.imageFile(name) : QImage();
+}
+
+} // namespace
+
+QColor fnColorFromValue(int value) {
+    const TColor rgb = fnColorToRGB(value);
+    return QColor(fnRed(rgb), fnGreen(rgb), fnBlue(rgb));
+}
+
+void fnGradientFill(QImage& image, const QRect& r, QColor top, QColor bottom) {
+    QPainter p(&image);
+    const int h = r.bottom() - r.top();
+    for (int i = 0; i <= 255; ++i) {
+        const int y0 = r.bottom() - static_cast<int>(MulDiv(i + 1, h, 256));
+        const int y1 = r.bottom() - static_cast<int>(MulDiv(i, h, 256));
+        const auto channel = [&](int t, int b) {
+            return static_cast<int>((b + MulDiv(i, t - b, 256)) & 0xFF);
+        };
+        const QColor c(channel(top.red(), bottom.red()), channel(top.green(), bottom.green()),
+                       channel(top.blue(), bottom.blue()));
+        p.fillRect(QRect(QPoint(r.left(), i == 255 ? r.top() : y0), QPoint(r.right(), y1)), c);
+    }
+}
+
+void fnPaintBackgroundFromSettings(TableGfx& g, Canvas c) {
+    SharedState& st = g.st;
+    if (prefYes(st, pref::BackgroundDef, pref::BackgroundDefW))
+        fnPaintBackground(g, c, 0, 0, 0, false, "");
+    else if (prefYes(st, pref::CustomizedBackground, pref::CustomizedBackgroundW))
+        fnPaintBackground(g, c, 2, 0, 0, false, "");
+    else if (const int bmp = prefInt(st, pref::BackgroundBmp, pref::BackgroundBmpW); bmp != 0)
+        fnPaintBackground(g, c, bmp, 0, 0, false, "");
+    else
+        fnPaintBackground(g, c, 1, prefInt(st, pref::BackgroundCol, pref::BackgroundColW),
+                          prefInt(st, pref::BackgroundFixedCol, pref::BackgroundFixedColW), false,
+                          "");
+}
+
+void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedColour,
+                       bool canvasOnly, const std::string& fileName) {
+    QImage& canvas = g.canvas(c);
+    const int W = g.TableBuffer.width(), H = g.TableBuffer.height();
+    const auto done = [&] {
+        if (c == Canvas::Window && g.windowChanged)
+            g.windowChanged(QRect(QPoint(0, 0), canvas.size()));
+    };
+    if (g.st.DemoMode) {
+        tile(canvas, numberedPicture(g, "Y001"), W + 1, H + 1);
+        return done();
+    }
+    if (mode == 0) {
+        const QColor green = moreThan256Colours() ? QColor(0, 96, 0) : QColor(0, 128, 0);
+        if (!canvasOnly) fillAll(g.BackgroundBuffer, green);
+        fillAll(canvas, green);
+        return done();
+    }
+    if (mode == 1 || fixedColour != 0) {
+        const QColor col = fnColorFromValue(fixedColour > 0 ? fixedColour : colour);
+        const int e = g.flags.ScrollBarVisible ? 80 : 1;
+        const bool fade =
+            prefYes(g.st, pref::FadeBackground, pref::FadeBackgroundW) && moreThan256Colours();
+        const auto paint = [&](QImage& img) {
+            fillAll(img, col);
+            if (fade)
+                fnGradientFill(img, QRect(QPoint(0, 0), QPoint(W + 1, H + e)), col, Qt::black);
+        };
+        paint(canvas);
+        if (!canvasOnly) paint(g.BackgroundBuffer);
+        return done();
+    }
+    if (mode == 2) {
+        const std::string file =
+            !fileName.empty() ? fileName
+                              : (g.customBackgroundFile ? g.customBackgroundFile() : std::string());
+        const QImage pic(QString::fromLocal8Bit(file.c_str()));
+        if (file.empty() || !QFileInfo::exists(QString::fromLocal8Bit(file.c_str())) ||
+            pic.isNull()) {
+            if (g.customBackgroundMissing) g.customBackgroundMissing(file);
+            fnSetPrefField(g.st.prefs, pref::CustomizedBackground, pref::CustomizedBackgroundW,
+                           "N");
+            fnSetPrefField(g.st.prefs, pref::BackgroundDef, pref::BackgroundDefW, "Y");
+            return fnPaintBackgroundFromSettings(g, c);
+        }
+        tile(canvas, pic, W, H);
+        if (!canvasOnly) tile(g.BackgroundBuffer, pic, W, H);
+        return done();
+    }
+    char name[8];
+    std::snprintf(name, sizeof name, "B%03d", mode % 1000);
+    const QImage pic = numberedPicture(g, name);
+    if (mode < 500) {
+        tile(canvas, pic, canvasOnly ? W : W + 1, canvasOnly ? H : H + 1);
+        if (!canvasOnly) tile(g.BackgroundBuffer, pic, W + 1, H + 1);
+    } else {
+        QPainter(&canvas).drawImage(0, 0, pic);
+        if (!canvasOnly) QPainter(&g.BackgroundBuffer).drawImage(0, 0, pic);
+    }
+    done();
+}
+
+} // namespace kst

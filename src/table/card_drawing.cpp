@@ -1,0 +1,295 @@
+// Cards, backs, signs, highlights and corner repairs.
+#include <QPainter>
+
+#include "app/game_def_words.h"
+#include "app/shared_state.h"
+#include "table/pile_text.h"
+#include "table/table_drawing.h"
+
+namespace kst {
+
+int TableGfx::scrollShift(Canvas c) const {
+    return c == Canvas::Table ? st.PlayState[ps::VertScrollOffset] : 0;
+}
+
+void fnSizeBuffers(TableGfx& g, QSize buffer, QSize window) {
+    const auto resize = [](QImage& img, QSize size) {
+        if (img.size() == size) return;
+        QImage next(size, QImage::Format_RGB32);
+        next.fill(Qt::black);
+        if (!img.isNull()) {
+            QPainter p(&next);
+            p.drawImage(0, 0, img);
+        }
+        img = std::move(next);
+    };
+    resize(g.TableBuffer, buffer);
+    resize(g.BackgroundBuffer, buffer);
+    resize(g.WindowImage, window);
+}
+
+namespace {
+
+void raiseLowest(TableGfx& g, int y) {
+    auto& lowest = g.st.PlayState[ps::LowestCardY];
+    const int bottom = y + g.st.CardHeight + g.st.PlayState[ps::VertScrollOffset];
+    if (bottom > lowest) lowest = static_cast<int16_t>(std::min(bottom, 32767));
+}
+
+void notify(TableGfx& g, Canvas c, const QRect& windowRect) {
+    if (c == Canvas::Window && g.windowChanged) g.windowChanged(windowRect);
+}
+
+// The three pixels of each corner, relative to the card's top-left; top corners first.
+struct Corner {
+    int dx, dy;
+};
+std::array<Corner, 12> cornerPixels(int w, int h) {
+    return {{{0, 0},
+             {1, 0},
+             {0, 1},
+             {w - 1, 0},
+             {w - 2, 0},
+             {w - 1, 1},
+             {0, h - 1},
+             {1, h - 1},
+             {0, h - 2},
+             {w - 1, h - 1},
+             {w - 2, h - 1},
+             {w - 1, h - 2}}};
+}
+
+QRgb pixelOr(const QImage& img, int x, int y, QRgb fallback) {
+    return img.valid(x, y) ? img.pixel(x, y) : fallback;
+}
+
+// Copies a card-sized picture with rounded corners: the top corners keep what the canvas showed
+// there, the bottom ones show the background (or silver grey at the bottom right).
+void blitRounded(TableGfx& g, const QImage& pic, int x, int y, int height, Canvas c, bool grey) {
+    if (pic.isNull()) return;
+    QImage& dst = g.canvas(c);
+    const int w = g.st.CardWidth > 0 ? g.st.CardWidth : pic.width();
+    const int h = height > 0 ? height : pic.height();
+    const int dy = y + g.scrollShift(c);
+    const auto corners = cornerPixels(w, h);
+    std::array<QRgb, 12> keep{};
+    for (int i = 0; i < 12; ++i) {
+        const int px = x + corners[i].dx;
+        if (i < 6)
+            keep[i] = pixelOr(dst, px, dy + corners[i].dy, 0);
+        else
+            keep[i] = pixelOr(g.BackgroundBuffer, px, y + corners[i].dy, 0);
+    }
+    if (grey) keep[9] = keep[10] = keep[11] = qRgb(192, 192, 192);
+    {
+        QPainter p(&dst);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(x, dy), pic, QRect(0, 0, w, h));
+    }
+    for (int i = 0; i < 12; ++i) {
+        const int px = x + corners[i].dx, py = dy + corners[i].dy;
+        if (dst.valid(px, py)) dst.setPixel(px, py, keep[i]);
+    }
+    notify(g, c, QRect(x, y, w, h));
+}
+
+std::string rankSignFor(int rankCode) {
+    switch (rankCode) {
+    case 1:
+    case 81:
+    case 85:
+    case 58:
+        return "010";
+    case 2:
+    case 90:
+        return "012";
+    case 11:
+        return "006";
+    case 12:
+        return "003";
+    case 13:
+    case 84:
+    case 64:
+        return "011";
+    default:
+        static const char* const middle[] = {"013", "014", "015", "016",
+                                             "017", "018", "019", "020"};
+        return rankCode >= 3 && rankCode <= 10 ? middle[rankCode - 3] : "";
+    }
+}
+
+} // namespace
+
+void fnDrawCard(TableGfx& g, int code, int x, int y, int, Canvas c, bool greyCorner) {
+    if (code >= 1) {
+        // Codes past the second deck have no picture of their own.
+        const int face = (code - 1) % 52;
+        blitRounded(g, g.pics.CardFaceBitmaps[face], x, y, g.st.CardHeight, c, greyCorner);
+    }
+    raiseLowest(g, y);
+}
+
+void fnDrawCardBack(TableGfx& g, int x, int y, int height, Canvas c, bool greyCorner) {
+    if (x <= kPileAbsent || y <= kPileAbsent) return;
+    blitRounded(g, g.pics.CardBackBitmap, x, y, height, c, greyCorner);
+    raiseLowest(g, y);
+}
+
+void fnBlitCardSizedBitmap(TableGfx& g, const QImage& pic, int x, int y, Canvas c) {
+    if (x <= kPileAbsent || y <= kPileAbsent || pic.isNull()) return;
+    {
+        QPainter p(&g.canvas(c));
+        p.drawImage(QPoint(x, y + g.scrollShift(c)), pic);
+    }
+    notify(g, c, QRect(QPoint(x, y), pic.size()));
+}
+
+bool fnDrawRankMarker(TableGfx& g, int rankCode, int x, int y, Canvas c) {
+    const std::string sign = rankSignFor(rankCode);
+    if (sign.empty()) return false;
+    fnBlitCardSizedBitmap(g, g.pics.sign(sign), x, y, c);
+    return true;
+}
+
+void fnDrawPileBase(TableGfx& g, int kind, int x, int y, int pileIndex, Canvas c) {
+    const auto& w = g.st.GameDef;
+    const int passes = w[gd::Passes];
+    const bool passesLeft = passes > g.st.PlayState[ps::PassNumber] || passes == -1;
+    const auto stockCount = [&](int slot) {
+        return slot < static_cast<int>(g.st.StockPiles.size())
+                   ? static_cast<int>(g.st.StockPiles[slot].size() / 3)
+                   : 0;
+    };
+    std::string sign;
+    switch (kind) {
+    case KindStock:
+        if (w[gd::GameType] == 8)
+            sign = "021";
+        else if (w[gd::RedealKind] > 0 && passesLeft)
+            sign = "022";
+        else if (stockCount(0) == 0 && stockCount(1) < 2)
+            sign = "008";
+        else
+            sign = (passesLeft || passes < 0) ? "022" : "008";
+        break;
+    case KindWaste:
+        if (w[gd::StockOnTable] == 1)
+            sign = "_WASTE";
+        else if (passes == 0)
+            sign = "008";
+        else if (w[gd::RedealKind] >= 1 && w[gd::StockOnTable] == 0)
+            sign = passesLeft ? "022" : "008";
+        break;
+    case KindFoundation: {
+        const int i = std::max(pileIndex, 0);
+        const int base = w[gd::FoundationBase + i];
+        if (w[gd::FoundationBuildKind + i] == 10)
+            sign = "003";
+        else if (!fnDrawRankMarker(g, base, x, y, c))
+            sign = "004";
+        break;
+    }
+    case KindReserve:
+        sign = w[gd::ReserveKind] == 9 ? "009" : w[gd::ReserveKind] == 8 ? "011" : "001";
+        break;
+    case KindTableau: {
+        const int i = std::max(pileIndex, 0);
+        if (!fnDrawRankMarker(g, w[gd::TableauBase + i], x, y, c))
+            sign = w[gd::TableauBase] != 0 ? "004" : "_TABLEAU";
+        break;
+    }
+    case KindSecondWaste:
+        sign = "_WASTE";
+        break;
+    default:
+        break;
+    }
+    if (!sign.empty()) fnBlitCardSizedBitmap(g, g.pics.sign(sign), x, y, c);
+    if (kind != KindPairSlot && x > kPileAbsent && y > kPileAbsent) raiseLowest(g, y);
+}
+
+void fnHighlightCard(TableGfx& g, Canvas c, bool onWindow, int left, int top, int right,
+                     int bottom) {
+    const QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const auto invert = [&](Canvas where) {
+        QImage& img = g.canvas(where);
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.fillRect(r.translated(0, g.scrollShift(where)), Qt::black);
+        notify(g, where, r);
+    };
+    invert(onWindow ? c : Canvas::Table);
+    fnRestoreCardCornersRect(g, Canvas::Table, r);
+    if (c != Canvas::Table) fnRestoreCardCornersRect(g, c, r);
+}
+
+void fnRestoreCardCornersRect(TableGfx& g, Canvas c, const QRect& card) {
+    QImage& dst = g.canvas(c);
+    const int shift = g.scrollShift(c);
+    for (const Corner k : cornerPixels(card.width(), card.height())) {
+        const int x = card.left() + k.dx, y = card.top() + k.dy;
+        if (dst.valid(x, y + shift) && g.BackgroundBuffer.valid(x, y))
+            dst.setPixel(x, y + shift, g.BackgroundBuffer.pixel(x, y));
+    }
+    notify(g, c, card);
+}
+
+void fnRestoreCardCornersScreenAndBuffer(TableGfx& g, const QRect& card) {
+    fnRestoreCardCornersRect(g, Canvas::Window, card);
+    fnRestoreCardCornersRect(g, Canvas::Table, card);
+}
+
+void fnCopyBackgroundRect(TableGfx& g, Canvas c, const QRect& windowRect) {
+    {
+        QPainter p(&g.canvas(c));
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(windowRect.topLeft() + QPoint(0, g.scrollShift(c)), g.BackgroundBuffer,
+                    windowRect);
+    }
+    notify(g, c, windowRect);
+}
+
+void fnCopyTableToWindow(TableGfx& g, const QRect& windowRect) {
+    {
+        QPainter p(&g.WindowImage);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(windowRect.topLeft(), g.TableBuffer,
+                    windowRect.translated(0, g.st.PlayState[ps::VertScrollOffset]));
+    }
+    notify(g, Canvas::Window, windowRect);
+}
+
+void fnPaintTableFromBuffer(TableGfx& g) {
+    fnCopyTableToWindow(g, QRect(QPoint(0, 0), g.WindowImage.size()));
+}
+
+void fnCopyBackgroundToCanvas(TableGfx& g, Canvas c) {
+    // The screen-sized area, from the buffers' origin to the canvas's origin.
+    {
+        QPainter p(&g.canvas(c));
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, g.BackgroundBuffer);
+    }
+    notify(g, c, QRect(QPoint(0, 0), g.WindowImage.size()));
+}
+
+std::string pileStringByName(const SharedState& st, const std::string& name) {
+    const auto at = [](const std::vector<std::string>& list, int i) {
+        return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : std::string();
+    };
+    const auto number = [&](size_t from) {
+        int v = 0;
+        for (size_t i = from; i < name.size() && i < from + 2; ++i)
+            if (name[i] >= '0' && name[i] <= '9') v = v * 10 + (name[i] - '0');
+        return v;
+    };
+    if (name == "Mazzo") return at(st.StockPiles, 0);
+    if (name == "Mazzo_Vis") return at(st.StockPiles, 1);
+    if (name == "Mazzo_Waste") return at(st.StockPiles, 2);
+    if (name.rfind("Fila", 0) == 0) return at(st.TableauPiles, number(4) - 1);
+    if (name.rfind("Dest", 0) == 0) return at(st.FoundationPiles, number(4) - 1);
+    if (name.rfind("Appogg", 0) == 0) return at(st.ReservePiles, number(6) - 1);
+    return {};
+}
+
+} // namespace kst

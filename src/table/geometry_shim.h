@@ -1,0 +1,25 @@
+// TEMPORARY: the card-position routines until the layout library provides them.
+#pragma once
+
+#include <string>
+
+namespace kst {
+
+struct SharedState;
+
+int fnTableauTop(const SharedState& st, int i);
+int fnStockX(const SharedState& st, int i);
+int fnStockY(const SharedState& st, int i);
+int fnFoundX(const SharedState& st, int i);
+int fnFoundY(const SharedState& st, int i);
+int fnReserveX(const SharedState& st, int i);
+int fnReserveY(const SharedState& st, int i);
+void fnSetStockX(SharedState& st, int i, int v);
+void fnSetStockY(SharedState& st, int i, int v);
+int fnCardTopInPile(const SharedState& st, const std::string& pile, int index, int n,
+                    bool includeLast);
+int fnCardLeftInPile(const SharedState& st, const std::string& pile, int index, int n,
+                     bool includeLast);
+int fnPileBottom(const SharedState& st, const std::string& pile);
+
+} // namespace kst

@@ -1,0 +1,84 @@
+// The window side's drawing state: the three canvases of the table and the pictures drawn on them.
+// The table buffer holds the whole table in table coordinates; the background buffer holds the
+// background alone; the window image is what the window shows, and its paint event copies it.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace kst {
+
+struct SharedState;
+
+// Which canvas a routine draws on. The table buffer is shifted by the scroll position.
+enum class Canvas { Table, Window };
+
+// Kinds of empty-pile signs (the kind of pile that shows them).
+enum SignKind {
+    KindStock = 1,
+    KindWaste = 2,
+    KindFoundation = 3,
+    KindPairSlot = 4,
+    KindReserve = 5,
+    KindTableau = 6,
+    KindSecondWaste = 7
+};
+
+// The pictures the table is drawn from, all of the current card size.
+struct TablePictures {
+    std::array<QImage, 52> CardFaceBitmaps;
+    QImage CardBackBitmap;
+    // Empty-pile and rank signs by the part of their name after "W" + size letter ("004",
+    // "_WASTE").
+    std::map<std::string, QImage> signs;
+    QImage Shadow1, Shadow2;       // right of / below a dragged card; white is transparent
+    QImage StockEdge1, StockEdge2; // right / bottom edge strips of the stock; pure blue is clear
+    QImage sign(const std::string& suffix) const {
+        auto it = signs.find(suffix);
+        return it == signs.end() ? QImage() : it->second;
+    }
+};
+
+// The main window's flags that drawing reads.
+struct TableFlags {
+    bool GameRunning = false;
+    bool DealDrawn = false;
+    int DragRectHeight = 0; // height of the rectangle of the cards last dragged or flown
+    bool ScrollBarVisible = false;
+    int ShadowOffset = 9;
+};
+
+struct TableGfx {
+    explicit TableGfx(SharedState& state) : st(state) {}
+    SharedState& st;
+    QImage TableBuffer, BackgroundBuffer, WindowImage;
+    TablePictures pics;
+    TableFlags flags;
+    // Tells the window which of its rectangles changed; it repaints them from WindowImage.
+    std::function<void(const QRect&)> windowChanged;
+    // Loads a numbered picture file of the Images folder ("B001", "Y001"), null when missing.
+    std::function<QImage(const std::string& name)> imageFile;
+    // The player's own background picture (the settings key), and what to do when it is gone.
+    std::function<std::string()> customBackgroundFile;
+    std::function<void(const std::string& file)> customBackgroundMissing;
+    // Brings the table scroll bar up to date after a full draw.
+    std::function<void()> updateScrollBar;
+    // Puts the table scroll bar back to the top without repainting.
+    std::function<void()> scrollToTop;
+    // The deal animation: when set, an animated full draw deals through it.
+    std::function<void(Canvas)> dealAnimation;
+    // Draws the overlays of the few games that have them (poker panel, hints, counters).
+    std::function<void()> drawOverlays;
+
+    QImage& canvas(Canvas c) { return c == Canvas::Table ? TableBuffer : WindowImage; }
+    int scrollShift(Canvas c) const;
+};
+
+// The table buffer and the background buffer take this size; the window image its client size.
+void fnSizeBuffers(TableGfx& g, QSize buffer, QSize window);
+
+} // namespace kst
