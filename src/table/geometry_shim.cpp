@@ -141,3 +141,14 @@ int fnPileBottom(const SharedState& st, const std::string& pile) {
 }
 
 } // namespace kst
+
+namespace kst {
+bool fnGridCardPosition(const SharedState&, int, int& x, int& y) {
+    x = y = -1;
+    return false;
+}
+bool fnFindCardRect(const SharedState&, int, int& left, int& top, int& right, int& bottom) {
+    left = top = right = bottom = 0;
+    return false;
+}
+} // namespace kst

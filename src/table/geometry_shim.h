@@ -23,3 +23,8 @@ int fnCardLeftInPile(const SharedState& st, const std::string& pile, int index, 
 int fnPileBottom(const SharedState& st, const std::string& pile);
 
 } // namespace kst
+
+namespace kst {
+bool fnGridCardPosition(const SharedState& st, int code, int& x, int& y);
+bool fnFindCardRect(const SharedState& st, int code, int& left, int& top, int& right, int& bottom);
+} // namespace kst

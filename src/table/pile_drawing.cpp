@@ -3,7 +3,7 @@
 
 #include "app/game_def_words.h"
 #include "app/shared_state.h"
-#include "table/geometry_shim.h"
+#include "table/card_places.h"
 #include "table/pile_text.h"
 #include "table/table_drawing.h"
 #include "table/table_prefs.h"
@@ -106,7 +106,7 @@ void redrawCoveredNeighbours(TableGfx& g, Canvas c, bool tableau, int i, int spr
     if (tableau) {
         const int x = geo.TableauX[i], y = geo.TableauY[i];
         const int bottom =
-            fnPileBottom(g.st, numbered("Fila", i)) + g.st.PlayState[ps::VertScrollOffset];
+            pileBottom(g.st, numbered("Fila", i)) + g.st.PlayState[ps::VertScrollOffset];
         for (int j = i + 1; j < 28 && j < w[gd::TableauCount]; ++j) {
             if (!used(geo.TableauX[j])) continue;
             const bool below = spread == 1 && geo.TableauY[j] > y && geo.TableauX[j] >= x &&
@@ -217,8 +217,8 @@ void fnDrawPileCard(TableGfx& g, const std::string& kind, const std::string& pil
     const int total = static_cast<int>(codes.size());
     const std::string name = numbered(kind, index);
     if (n < total) {
-        const int x = fnCardLeftInPile(st, name, index, total - 1 - n, false);
-        const int y = fnCardTopInPile(st, name, index, total - 1 - n, false);
+        const int x = cardLeft(st, name, total - 1 - n, false);
+        const int y = cardTop(st, name, total - 1 - n, false);
         drawFaceOrBack(g, codes[n], x, y, c, false);
     }
     if (n != 0) return;
@@ -228,7 +228,7 @@ void fnDrawPileCard(TableGfx& g, const std::string& kind, const std::string& pil
                                             : KindReserve;
         fnDrawPileBase(g, kindNo, pileX, pileY, index, c);
     } else if (repair) {
-        const int y = kind == "Fila" ? fnCardTopInPile(st, name, index, total - 1, false) : pileY;
+        const int y = kind == "Fila" ? cardTop(st, name, total - 1, false) : pileY;
         fnRestoreCardCornersRect(g, c, cardRect(g, pileX, y));
     }
 }
@@ -292,8 +292,8 @@ void fnRedrawStockPileTop(TableGfx& g, const std::string& pileName, int pileInde
         x = fnStockX(st, slot);
         y = fnStockY(st, slot);
     } else {
-        x = fnCardLeftInPile(st, pileName, pileIndex, 0, false);
-        y = fnCardTopInPile(st, pileName, pileIndex, 0, false);
+        x = cardLeft(st, pileName, 0, false);
+        y = cardTop(st, pileName, 0, false);
     }
     if (codes.empty()) {
         if (slot == 0)
@@ -356,7 +356,7 @@ void fnRedrawAfterCardsLeave(TableGfx& g, const std::string& newPile, const std:
     const int CW = st.CardWidth, CH = st.CardHeight;
     const int dragHeight = g.flags.DragRectHeight > 0 ? g.flags.DragRectHeight : CH;
     if (spread == 1 || spread == 5) {
-        const int y = fnCardTopInPile(st, pileName, i, 0, !newPile.empty());
+        const int y = cardTop(st, pileName, 0, !newPile.empty());
         const int step =
             spread == 1 ? st.PlayState[ps::FanSpacing0] : st.PlayState[ps::FanSpacing11];
         fnCopyBackgroundRect(g, c, QRect(pileX - 2, y, CW + 4, dragHeight + step));
@@ -364,7 +364,7 @@ void fnRedrawAfterCardsLeave(TableGfx& g, const std::string& newPile, const std:
             fnRedrawPile(g, numbered("Fila", i), 0, 0, false, Canvas::Table);
         if (spread == 1) redrawCoveredNeighbours(g, c, tableau, i, 1);
     } else if (spread == 2 || spread == 4 || spread == 6) {
-        const int x = fnCardLeftInPile(st, pileName, i, 0, !newPile.empty());
+        const int x = cardLeft(st, pileName, 0, !newPile.empty());
         const int y = tableau ? fnTableauTop(st, i) : fnReserveY(st, i);
         fnCopyBackgroundRect(g, c, cardRect(g, x, y));
         if (c != Canvas::Table) fnCopyBackgroundRect(g, Canvas::Table, cardRect(g, x, y));
@@ -387,8 +387,8 @@ void fnRedrawFilaAfterRemove(TableGfx& g, int tableauIndex) {
     const int total = count(pile);
     if (total == 0) return;
     const std::string name = numbered("Fila", tableauIndex);
-    const QRect r = cardRect(g, fnCardLeftInPile(st, name, tableauIndex, total - 1, false),
-                             fnCardTopInPile(st, name, tableauIndex, total - 1, false));
+    const QRect r =
+        cardRect(g, cardLeft(st, name, total - 1, false), cardTop(st, name, total - 1, false));
     if (total == 1) {
         fnRestoreCardCornersScreenAndBuffer(g, r);
     } else if (st.GameDef[gd::TableauSpread] != 2) {

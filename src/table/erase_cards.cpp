@@ -1,0 +1,108 @@
+#include "table/erase_cards.h"
+
+#include "app/game_def_words.h"
+#include "app/shared_state.h"
+#include "engine/cards.h"
+#include "engine/piles.h"
+#include "table/card_places.h"
+#include "table/overlays.h"
+#include "table/table_drawing.h"
+#include "table/table_prefs.h"
+
+namespace kst {
+
+namespace {
+
+std::string listCopy(const std::vector<std::string>& list, int i) {
+    return std::string(fnPile(list, i));
+}
+
+} // namespace
+
+void fnEraseCardFromTable(TableGfx& g, int code, bool single) {
+    SharedState& st = g.st;
+    const auto& w = st.GameDef;
+    const auto& geo = st.geometry;
+    const int where = fnWhereIsCard(st, code);
+    const int spread = w[gd::TableauSpread];
+    if (single) {
+        if (spread == 8) fnEraseGridCard(g, code);
+        if (spread == 4 && where != loc::Stock && where != loc::Waste)
+            fnBlankCard(st, code);
+        else
+            fnRemoveCard(st, code);
+    } else {
+        fnCutRunFromPile(st, code);
+    }
+    const int CW = st.CardWidth, CH = st.CardHeight;
+    if (where == loc::Stock || where == loc::Waste) {
+        fnRedrawStockPileTop(g, where == loc::Stock ? "Mazzo" : "Mazzo_Vis", 0, Canvas::Table);
+    } else if (loc::isFoundation(where)) {
+        const int f = -where - 1;
+        fnRedrawStockPileTop(g, "Dest" + std::to_string(f + 1), f, Canvas::Table);
+    } else if (loc::isReserve(where)) {
+        const int r = -where - 21;
+        const std::string name = "Appogg" + std::to_string(r + 1);
+        fnRedrawAfterCardsLeave(g, listCopy(st.ReservePiles, r),
+                                listCopy(st.PileBackup[GroupReserves], r), fnReserveX(st, r), name,
+                                Canvas::Table);
+        if (w[gd::CoveredReserveDrag] == -11) {
+            fnRedrawPile(g, name, 0, 0, false, Canvas::Table);
+            fnPaintTableFromBuffer(g);
+        } else {
+            fnRedrawStockPileTop(g, name, r, Canvas::Table);
+            if (w[gd::ReserveSpread] == 3) {
+                const int rx = geo.ReserveX[r], ry = geo.ReserveY[r];
+                for (int t = 0; t < fnTableausInUse(st); ++t) {
+                    if (geo.TableauY[t] < ry && geo.TableauX[t] >= rx &&
+                        geo.TableauX[t] <= rx + CW) {
+                        fnRedrawPile(g, "Fila" + std::to_string(t + 1), 0, 0, false, Canvas::Table);
+                        break;
+                    }
+                }
+            }
+        }
+    } else if (loc::isTableau(where)) {
+        const int n = where - 1;
+        const std::string name = "Fila" + std::to_string(n + 1);
+        if (spread == 4) {
+            fnCopyBackgroundToCanvas(g, Canvas::Table);
+            fnDrawTable(g, Canvas::Table, false);
+            fnDrawDestCardsOwnPositions(g, Canvas::Table, false);
+        } else if (spread != 8) {
+            fnRedrawAfterCardsLeave(g, listCopy(st.TableauPiles, n),
+                                    listCopy(st.PileBackup[GroupTableau], n), geo.TableauX[n], name,
+                                    Canvas::Table);
+            fnRedrawStockPileTop(g, name, n, Canvas::Table);
+            // The nearest earlier pile that this one lay over is drawn again whole.
+            const int xn = geo.TableauX[n], yn = geo.TableauY[n];
+            for (int j = n - 1; j >= 0; --j) {
+                const int xj = geo.TableauX[j], yj = geo.TableauY[j];
+                const bool covered = spread == 1 ? (yj < yn && xn <= xj && xj <= xn + CW)
+                                     : (spread == 2 || spread == 6)
+                                         ? (xj <= xn && yj <= yn && yn <= yj + CH)
+                                         : false;
+                if (!covered) continue;
+                const std::string other = "Fila" + std::to_string(j + 1);
+                fnRedrawPile(g, other, 0, 0, false, Canvas::Table);
+                if (spread != 1) fnRedrawStockPileTop(g, other, j, Canvas::Window);
+                break;
+            }
+        }
+        if (prefNotN(st, pref::PilesTT, pref::PilesTTW)) {
+            // The jitter margins beside the pile are painted again at once.
+            const int top = fnTableauTop(st, n);
+            const int bottom = pileBottom(st, name) + std::max(g.flags.DragRectHeight, CH);
+            fnCopyTableToWindow(g, QRect(geo.TableauX[n] - 2, top, 2, bottom - top));
+            fnCopyTableToWindow(g, QRect(geo.TableauX[n] + CW, top, 2, bottom - top));
+        }
+    }
+}
+
+void fnDrawTableWithoutCard(TableGfx& g, int code, bool single) {
+    fnSavePiles(g.st);
+    fnEraseCardFromTable(g, code, single);
+    fnRestorePiles(g.st);
+}
+
+} // namespace kst

@@ -1,0 +1,93 @@
+#include "table/overlays.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "app/game_def_words.h"
+#include "app/shared_state.h"
+#include "engine/cards.h"
+#include "engine/piles.h"
+#include "table/card_places.h"
+#include "table/table_drawing.h"
+
+namespace kst {
+
+namespace {
+
+QFont overlayFont() {
+    QFont f("DejaVu Sans");
+    f.setPixelSize(11);
+    return f;
+}
+
+// A white box with black centred text, on the window and at the same place in the table buffer.
+void drawBox(TableGfx& g, const QRect& box, const QString& text) {
+    const QFontMetrics fm(overlayFont());
+    const int textX = box.left() - 1 + (box.width() - fm.horizontalAdvance(text)) / 2;
+    for (Canvas c : {Canvas::Window, Canvas::Table}) {
+        QPainter p(&g.canvas(c));
+        const int shift = g.scrollShift(c);
+        p.fillRect(box.translated(0, shift), Qt::white);
+        p.setFont(overlayFont());
+        p.setPen(Qt::black);
+        p.drawText(QPoint(textX, box.top() + shift + fm.ascent() + 1), text);
+    }
+    if (g.windowChanged) g.windowChanged(box);
+}
+
+} // namespace
+
+std::string fnFoundationNextRankText(const SharedState& st, int foundation) {
+    const std::string_view pile = fnPile(st.FoundationPiles, foundation);
+    const int count = static_cast<int>(pile.size() / 3);
+    if (count == 0 || count >= st.GameDef[gd::MaxFoundationCards]) return "";
+    int next = fnCardRank(fnPileTopCard(pile)) + foundation + 1;
+    if (next > 13) next %= 13;
+    return fnRankName(next);
+}
+
+void fnDrawFoundationRankHint(TableGfx& g, int foundation, int y) {
+    const int x = g.st.geometry.FoundationX[foundation] + g.st.CardWidth / 2 - 10;
+    const QRect box(x, y, 21, 14);
+    const std::string text = fnFoundationNextRankText(g.st, foundation);
+    if (text.empty()) {
+        fnCopyBackgroundRect(g, Canvas::Window, box);
+        fnCopyBackgroundRect(g, Canvas::Table, box);
+        return;
+    }
+    drawBox(g, box, QString::fromStdString(text));
+}
+
+void fnDrawFoundationRankHints(TableGfx& g) {
+    const int y = fnFoundY(g.st, 0) - 18;
+    for (int f = 0; f < 4; ++f)
+        fnDrawFoundationRankHint(g, f, y);
+}
+
+bool fnEraseGridCard(TableGfx& g, int code) {
+    int x = -1, y = -1;
+    if (!fnGridCardPosition(g.st, code, x, y)) return false;
+    fnCopyBackgroundRect(g, Canvas::Table, QRect(x, y, g.st.CardWidth, g.st.CardHeight));
+    return true;
+}
+
+void fnDrawDestCardsOwnPositions(TableGfx& g, Canvas c, bool onWindow) {
+    const auto& w = g.st.GameDef;
+    const int type = w[gd::GameType];
+    if (type != 3 && type != 4 && w[gd::PairSum] == 0) return;
+    const std::string selection(fnPile(g.st.FoundationPiles, 0));
+    std::vector<QRect> rects;
+    for (size_t i = 0; i + 3 <= selection.size(); i += 3) {
+        const int code = fnCardAt(selection, i);
+        int l = 0, t = 0, r = 0, b = 0;
+        if (code <= 0 || !fnFindCardRect(g.st, code, l, t, r, b)) continue;
+        fnDrawCard(g, code, l, t, 0, c, false);
+        rects.emplace_back(QPoint(l, t), QPoint(r, b));
+    }
+    if (c == Canvas::Table) fnPaintTableFromBuffer(g);
+    for (const QRect& r : rects)
+        fnHighlightCard(g, c, onWindow, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+} // namespace kst

@@ -1,0 +1,21 @@
+// What a few games draw on the table beyond their piles: the next-rank hints above the
+// foundations, the stock round counter, the cards of a pair selection, and erasing a grid slot.
+#pragma once
+
+#include <string>
+
+#include "table/table_gfx.h"
+
+namespace kst {
+
+void fnDrawFoundationRankHints(TableGfx& g);
+void fnDrawFoundationRankHint(TableGfx& g, int foundation, int y);
+// The hint's text: the next rank the foundation takes, empty when it is empty or full.
+std::string fnFoundationNextRankText(const SharedState& st, int foundation);
+// Paints a grid card's slot over with the background in the table buffer; false when the card
+// is not in the grid.
+bool fnEraseGridCard(TableGfx& g, int code);
+// Pair games: draws the selected cards face up at their places and highlights them.
+void fnDrawDestCardsOwnPositions(TableGfx& g, Canvas c, bool onWindow);
+
+} // namespace kst
