@@ -1,0 +1,187 @@
+// Drawing the table: every card lands where the card places say, with rounded corners, signs on
+// empty piles, the stock's thickness, and a card erased from the picture while the piles keep it.
+#include <QTest>
+
+#include "app/game_def_words.h"
+#include "app/shared_state.h"
+#include "engine/cards.h"
+#include "engine/piles.h"
+#include "table/card_places.h"
+#include "table/erase_cards.h"
+#include "table/table_drawing.h"
+
+using namespace kst;
+
+namespace {
+
+constexpr int CW = 71, CH = 96;
+
+// Each card face one plain colour that names its code.
+QColor faceColour(int code) {
+    return QColor(code * 2, 255 - code * 2, (code * 37) % 256);
+}
+const QColor kBack(20, 20, 160), kSign(250, 250, 0), kEdge(90, 60, 30);
+
+QImage plain(const QColor& c, int w = CW, int h = CH) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+std::string pileOf(std::initializer_list<int> cards) {
+    std::string s;
+    for (int c : cards)
+        s += fnCardText(c);
+    return s;
+}
+
+struct Table {
+    SharedState st;
+    TableGfx g{st};
+
+    // A FreeCell-like table: four reserves and four foundations above eight tableau piles.
+    Table() {
+        fnGlobalsCreate(st, "/tmp/");
+        fnBuildCardTable(st.CardTable);
+        fnAddEmptyPiles(st);
+        st.CardWidth = CW;
+        st.CardHeight = CH;
+        auto& w = st.GameDef;
+        w[gd::TableauSpread] = 1;
+        w[gd::FoundationCount] = 4;
+        w[gd::TableauCount] = 8;
+        w[gd::ReserveCount] = 4;
+        w[gd::CardCount] = 52;
+        for (int f = 0; f < 4; ++f)
+            w[gd::FoundationBase + f] = 1;
+        st.PlayState[ps::FanSpacing0] = 18;
+        st.PlayState[ps::FanSpacing2] = 4;
+        auto& geo = st.geometry;
+        geo.StockX.fill(kPileAbsent);
+        geo.StockY.fill(kPileAbsent);
+        geo.FoundationX.fill(kPileAbsent - 1);
+        geo.TableauX.fill(kPileAbsent - 2);
+        geo.ReserveX.fill(kPileAbsent - 3);
+        for (int i = 0; i < 4; ++i) {
+            geo.ReserveX[i] = 10 + i * 80;
+            geo.ReserveY[i] = 60;
+            geo.FoundationX[i] = 350 + i * 80;
+            geo.FoundationY[i] = 60;
+        }
+        for (int t = 0; t < 8; ++t) {
+            geo.TableauX[t] = 10 + t * 85;
+            geo.TableauY[t] = 180;
+        }
+        for (int code = 1; code <= 52; ++code)
+            st.TableauPiles[(code - 1) % 8] += fnCardText(code);
+        for (int i = 0; i < 52; ++i)
+            g.pics.CardFaceBitmaps[i] = plain(faceColour(i + 1));
+        g.pics.CardBackBitmap = plain(kBack);
+        for (const char* s : {"001", "004", "010", "_TABLEAU", "022", "008", "_WASTE"})
+            g.pics.signs[s] = plain(kSign);
+        g.pics.StockEdge1 = plain(kEdge, 16, CH + 13);
+        g.pics.StockEdge2 = plain(kEdge, CW + 11, 16);
+        fnSizeBuffers(g, QSize(800, 700), QSize(800, 700));
+        fnSetPrefField(st.prefs, 27, 1, "Y"); // the default background
+        g.flags.GameRunning = true;
+    }
+
+    void draw() {
+        fnPaintBackgroundFromSettings(g, Canvas::Table);
+        fnDrawTable(g, Canvas::Table, false);
+    }
+    QColor at(int x, int y) const { return g.TableBuffer.pixelColor(x, y); }
+};
+
+} // namespace
+
+class TableDrawingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyCardIsDrawnWhereTheCardPlacesSay() {
+        Table t;
+        t.draw();
+        for (int p = 0; p < 8; ++p) {
+            const std::string name = "Fila" + std::to_string(p + 1);
+            const std::string& pile = t.st.TableauPiles[p];
+            const int count = fnPileCardCount(pile);
+            for (int k = 0; k < count; ++k) {
+                const int code = fnCardAt(pile, k * 3);
+                const int x = cardLeft(t.st, name, count - 1 - k, false);
+                const int y = cardTop(t.st, name, count - 1 - k, false);
+                // The strip of a covered card that stays visible, and the middle of the top card.
+                const int probeY = k + 1 < count ? y + 9 : y + CH / 2;
+                QCOMPARE(t.at(x + CW / 2, probeY), faceColour(code));
+            }
+        }
+        // The lowest card reached sets the scroll range.
+        QCOMPARE(t.st.PlayState[ps::LowestCardY], 180 + 6 * 18 + CH);
+    }
+
+    void cornersAreRoundAndEmptyPilesShowTheirSigns() {
+        Table t;
+        t.draw();
+        const QColor green(0, 96, 0);
+        const int x = t.st.geometry.TableauX[0], y = 180 + 6 * 18; // the top card of pile 1
+        QCOMPARE(t.at(x, y + CH - 1), green);
+        QCOMPARE(t.at(x + CW - 1, y + CH - 1), green);
+        QCOMPARE(t.at(x + CW - 2, y + CH - 1), green);
+        QCOMPARE(t.at(x + CW - 3, y + CH - 1), faceColour(49));
+        // A covered card's top corners show what lay under them: the background.
+        QCOMPARE(t.at(x, 180), green);
+        // Empty reserves and foundations show their signs.
+        QCOMPARE(t.at(10 + CW / 2, 60 + CH / 2), kSign);
+        QCOMPARE(t.at(350 + CW / 2, 60 + CH / 2), kSign);
+    }
+
+    void stockThicknessShiftsTheStockAndDrawsItsEdges() {
+        Table t;
+        auto& geo = t.st.geometry;
+        geo.StockBaseX[0] = geo.StockX[0] = 700;
+        geo.StockBaseY[0] = geo.StockY[0] = 400;
+        geo.StockBaseYScrolled[0] = 400;
+        t.g.pics.signs["022"] = plain(kSign);
+        t.st.StockPiles[0] = pileOf({1, 2});
+        fnPaintBackgroundFromSettings(t.g, Canvas::Table);
+        fnDrawStockThickness(t.g, Canvas::Table, 0, 6, true, false);
+        QCOMPARE(geo.StockX[0], 699); // two cards: one edge line, one pixel up and left
+        QCOMPARE(geo.StockY[0], 399);
+        std::string all;
+        for (int c = 1; c <= 104; ++c)
+            all += fnCardText(c);
+        fnDrawStockThickness(t.g, Canvas::Table, 0, static_cast<int>(all.size()), true, false);
+        QCOMPARE(geo.StockX[0], 700 - 15);
+        QCOMPARE(t.at(700 + CW - 1, 400 + CH / 2), kEdge); // the right edge lines
+        QCOMPARE(t.at(700 - 20, 400 - 20), QColor(0, 96, 0));
+    }
+
+    void erasingATopCardRepaintsWhatItCoveredAndKeepsThePiles() {
+        Table t;
+        t.draw();
+        const auto before = t.st.TableauPiles;
+        const int top = fnPileTopCard(t.st.TableauPiles[0]);
+        const int below = fnCardAt(t.st.TableauPiles[0], t.st.TableauPiles[0].size() - 6);
+        const int x = t.st.geometry.TableauX[0], y = 180 + 6 * 18;
+        fnDrawTableWithoutCard(t.g, top, true);
+        QCOMPARE(t.st.TableauPiles, before);
+        // The card below now shows whole, and the background below it.
+        QCOMPARE(t.at(x + CW / 2, y - 18 + CH - 3), faceColour(below));
+        QCOMPARE(t.at(x + CW / 2, y + CH - 5), QColor(0, 96, 0));
+    }
+
+    void scrolledTableDrawsAtTablePositions() {
+        Table t;
+        t.draw();
+        t.st.PlayState[ps::VertScrollOffset] = 50;
+        const int x = t.st.geometry.TableauX[1];
+        const int top = fnPileTopCard(t.st.TableauPiles[1]);
+        // Drawn at window y 100, the card lands at table y 150 in the buffer.
+        fnDrawCard(t.g, top, x, 100, 1, Canvas::Table, false);
+        QCOMPARE(t.at(x + 10, 150 + 10), faceColour(top));
+        fnPaintTableFromBuffer(t.g);
+        QCOMPARE(t.g.WindowImage.pixelColor(x + 10, 110), faceColour(top));
+    }
+};
+
+QTEST_MAIN(TableDrawingTest)
+#include "table_drawing_guitest.moc"
