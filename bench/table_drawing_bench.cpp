@@ -1,0 +1,92 @@
+// Drawing a two-deck table into the off-screen buffer, and the partial redraw after a move.
+// A frame of a drag must fit far inside 16 ms.
+#include <benchmark/benchmark.h>
+
+#include "app/game_def_words.h"
+#include "app/shared_state.h"
+#include "engine/cards.h"
+#include "engine/piles.h"
+#include "table/erase_cards.h"
+#include "table/table_drawing.h"
+
+using namespace kst;
+
+namespace {
+
+// 104 cards on ten fanned tableau piles of a 1920 by 1080 table, every face a picture of its own.
+struct TwoDeckTable {
+    SharedState st;
+    TableGfx g{st};
+
+    TwoDeckTable() {
+        fnGlobalsCreate(st, "/tmp/");
+        fnBuildCardTable(st.CardTable);
+        fnAddEmptyPiles(st);
+        st.CardWidth = 71;
+        st.CardHeight = 96;
+        auto& w = st.GameDef;
+        w[gd::TableauSpread] = 1;
+        w[gd::TableauCount] = 10;
+        w[gd::FoundationCount] = 8;
+        w[gd::CardCount] = 104;
+        st.PlayState[ps::FanSpacing0] = 18;
+        st.PlayState[ps::FanSpacing2] = 4;
+        auto& geo = st.geometry;
+        geo.StockX.fill(kPileAbsent);
+        geo.FoundationX.fill(kPileAbsent - 1);
+        geo.TableauX.fill(kPileAbsent - 2);
+        geo.ReserveX.fill(kPileAbsent - 3);
+        for (int f = 0; f < 8; ++f) {
+            geo.FoundationX[f] = 200 + f * 85;
+            geo.FoundationY[f] = 60;
+        }
+        for (int t = 0; t < 10; ++t) {
+            geo.TableauX[t] = 20 + t * 85;
+            geo.TableauY[t] = 180;
+        }
+        for (int code = 1; code <= 104; ++code)
+            st.TableauPiles[(code - 1) % 10] += fnCardText(code);
+        for (int i = 0; i < 52; ++i) {
+            QImage face(71, 96, QImage::Format_RGB32);
+            face.fill(QColor::fromHsv(i * 7, 120, 240));
+            g.pics.CardFaceBitmaps[i] = face;
+        }
+        g.pics.CardBackBitmap = g.pics.CardFaceBitmaps[0];
+        fnSizeBuffers(g, QSize(1950, 1110), QSize(1920, 1080));
+        fnSetPrefField(st.prefs, 27, 1, "Y");
+        g.flags.GameRunning = true;
+        fnPaintBackgroundFromSettings(g, Canvas::Table);
+    }
+};
+
+void BM_DrawWholeTable(benchmark::State& state) {
+    TwoDeckTable t;
+    for (auto _ : state) {
+        fnCopyBackgroundToCanvas(t.g, Canvas::Table);
+        fnDrawTable(t.g, Canvas::Table, false);
+        fnPaintTableFromBuffer(t.g);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawWholeTable)->Unit(benchmark::kMillisecond);
+
+// Taking the top card off a pile and drawing it on another: what a drop redraws.
+void BM_PartialRedrawAfterMove(benchmark::State& state) {
+    TwoDeckTable t;
+    fnDrawTable(t.g, Canvas::Table, false);
+    int from = 0;
+    for (auto _ : state) {
+        const int to = (from + 1) % 10;
+        const int card = fnPileTopCard(t.st.TableauPiles[from]);
+        fnSavePiles(t.st);
+        fnEraseCardFromTable(t.g, card, true);
+        t.st.TableauPiles[to] += fnCardText(card);
+        fnRedrawStockPileTop(t.g, "Fila" + std::to_string(to + 1), to, Canvas::Table);
+        fnCopyTableToWindow(t.g, QRect(0, 0, 1920, 1080));
+        from = to;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PartialRedrawAfterMove)->Unit(benchmark::kMicrosecond);
+
+} // namespace
