@@ -14,8 +14,7 @@ struct PileGeometry {
     std::array<int, 16> FoundationX{}, FoundationY{};
     std::array<int, 28> TableauX{}, TableauY{};
     std::array<int, 8> ReserveX{}, ReserveY{};
-    // The stock group's layout place, kept apart from the place shifted by the stock's thickness.
-    std::array<int, 3> StockBaseX{}, StockBaseY{}, StockBaseYScrolled{};
+    int StockBaseX = 0, StockBaseY = 0, StockBaseYScrolled = 0;
 };
 
 // Small offset tables of irregular piles (seven of them), filled by the table setup.

@@ -1,12 +1,11 @@
 // The table's background in every mode: default green, a colour with or without fading, a
 // numbered picture tiled or drawn once, and the player's own picture.
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 #include "app/shared_state.h"
 #include "platform/colors.h"
+#include "platform/gui/display.h"
 #include "table/table_drawing.h"
 #include "table/table_prefs.h"
 
@@ -38,26 +37,6 @@ QImage numberedPicture(TableGfx& g, const std::string& name) {
 }
 
 } // namespace
-
-QColor fnColorFromValue(int value) {
-    const TColor rgb = fnColorToRGB(value);
-    return QColor(fnRed(rgb), fnGreen(rgb), fnBlue(rgb));
-}
-
-void fnGradientFill(QImage& image, const QRect& r, QColor top, QColor bottom) {
-    QPainter p(&image);
-    const int h = r.bottom() - r.top();
-    for (int i = 0; i <= 255; ++i) {
-        const int y0 = r.bottom() - static_cast<int>(MulDiv(i + 1, h, 256));
-        const int y1 = r.bottom() - static_cast<int>(MulDiv(i, h, 256));
-        const auto channel = [&](int t, int b) {
-            return static_cast<int>((b + MulDiv(i, t - b, 256)) & 0xFF);
-        };
-        const QColor c(channel(top.red(), bottom.red()), channel(top.green(), bottom.green()),
-                       channel(top.blue(), bottom.blue()));
-        p.fillRect(QRect(QPoint(r.left(), i == 255 ? r.top() : y0), QPoint(r.right(), y1)), c);
-    }
-}
 
 void fnPaintBackgroundFromSettings(TableGfx& g, Canvas c) {
     SharedState& st = g.st;
@@ -92,14 +71,17 @@ void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedCol
         return done();
     }
     if (mode == 1 || fixedColour != 0) {
-        const QColor col = fnColorFromValue(fixedColour > 0 ? fixedColour : colour);
+        const TColor colourValue = fixedColour > 0 ? fixedColour : colour;
+        const QColor col = fnQColor(colourValue);
         const int e = g.flags.ScrollBarVisible ? 80 : 1;
         const bool fade =
             prefYes(g.st, pref::FadeBackground, pref::FadeBackgroundW) && moreThan256Colours();
         const auto paint = [&](QImage& img) {
             fillAll(img, col);
-            if (fade)
-                fnGradientFill(img, QRect(QPoint(0, 0), QPoint(W + 1, H + e)), col, Qt::black);
+            if (fade) {
+                QPainter p(&img);
+                fnGradientFill(p, QRect(0, 0, W + 1, H + e), colourValue, fnRGB(0, 0, 0));
+            }
         };
         paint(canvas);
         if (!canvasOnly) paint(g.BackgroundBuffer);

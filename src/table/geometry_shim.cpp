@@ -5,7 +5,17 @@
 #include "app/shared_state.h"
 #include "table/pile_text.h"
 
-namespace kst {
+namespace kst::stand_in {
+
+int& stockBaseX(SharedState& st, int) {
+    return st.geometry.StockBaseX;
+}
+int& stockBaseY(SharedState& st, int) {
+    return st.geometry.StockBaseY;
+}
+int& stockBaseYScrolled(SharedState& st, int) {
+    return st.geometry.StockBaseYScrolled;
+}
 
 namespace {
 int scroll(const SharedState& st) {
@@ -140,9 +150,6 @@ int fnPileBottom(const SharedState& st, const std::string& pile) {
     return y + st.CardHeight;
 }
 
-} // namespace kst
-
-namespace kst {
 bool fnGridCardPosition(const SharedState&, int, int& x, int& y) {
     x = y = -1;
     return false;
@@ -151,4 +158,4 @@ bool fnFindCardRect(const SharedState&, int, int& left, int& top, int& right, in
     left = top = right = bottom = 0;
     return false;
 }
-} // namespace kst
+} // namespace kst::stand_in

@@ -41,9 +41,8 @@ QRect cardRect(const TableGfx& g, int x, int y) {
     return QRect(x, y, g.st.CardWidth, g.st.CardHeight);
 }
 
-QRect stockLayoutRect(const TableGfx& g, int slot) {
-    const auto& geo = g.st.geometry;
-    return cardRect(g, geo.StockBaseX[slot], geo.StockBaseYScrolled[slot]);
+QRect stockLayoutRect(TableGfx& g, int slot) {
+    return cardRect(g, stockBaseX(g.st, slot), stockBaseYScrolled(g.st, slot));
 }
 
 void drawFaceOrBack(TableGfx& g, int code, int x, int y, Canvas c, bool grey) {
@@ -164,10 +163,10 @@ void fnDrawStockThickness(TableGfx& g, Canvas c, int pileIndex, int pileLength, 
                           bool alsoOnBuffer) {
     SharedState& st = g.st;
     auto& geo = st.geometry;
-    const int X0 = geo.StockBaseX[pileIndex], Y0 = geo.StockBaseYScrolled[pileIndex];
+    const int X0 = stockBaseX(st, pileIndex), Y0 = stockBaseYScrolled(st, pileIndex);
     const int n = pileLength / 3;
     const int e = n < 2 ? 0 : n == 2 ? 1 : std::min(15, n / 7 + 1);
-    const int newX = X0 - e, newY = geo.StockBaseY[pileIndex] - e;
+    const int newX = X0 - e, newY = stockBaseY(st, pileIndex) - e;
     if (!force && geo.StockX[pileIndex] == newX && geo.StockY[pileIndex] == newY) return;
     fnSetStockX(st, pileIndex, newX);
     fnSetStockY(st, pileIndex, newY);

@@ -34,10 +34,6 @@ void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedCol
                        bool canvasOnly, const std::string& fileName);
 void fnCopyBackgroundToCanvas(TableGfx& g, Canvas c);
 void fnPaintTableFromBuffer(TableGfx& g);
-// 256 bands from `bottom` at the rectangle's bottom to `top` at its top.
-void fnGradientFill(QImage& image, const QRect& r, QColor top, QColor bottom);
-// A colour value of the settings ($00BBGGRR, or a negative system colour) as a Qt colour.
-QColor fnColorFromValue(int value);
 
 // Piles and the whole table
 void fnDrawTable(TableGfx& g, Canvas c, bool animate);

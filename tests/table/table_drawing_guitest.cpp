@@ -8,6 +8,7 @@
 #include "engine/piles.h"
 #include "table/card_places.h"
 #include "table/erase_cards.h"
+#include "table/geometry_shim.h"
 #include "table/table_drawing.h"
 
 using namespace kst;
@@ -137,9 +138,9 @@ class TableDrawingTest : public QObject {
     void stockThicknessShiftsTheStockAndDrawsItsEdges() {
         Table t;
         auto& geo = t.st.geometry;
-        geo.StockBaseX[0] = geo.StockX[0] = 700;
-        geo.StockBaseY[0] = geo.StockY[0] = 400;
-        geo.StockBaseYScrolled[0] = 400;
+        stockBaseX(t.st, 0) = geo.StockX[0] = 700;
+        stockBaseY(t.st, 0) = geo.StockY[0] = 400;
+        stockBaseYScrolled(t.st, 0) = 400;
         t.g.pics.signs["022"] = plain(kSign);
         t.st.StockPiles[0] = pileOf({1, 2});
         fnPaintBackgroundFromSettings(t.g, Canvas::Table);
