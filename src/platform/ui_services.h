@@ -9,6 +9,8 @@ namespace kst {
 
 enum class Answer { Yes, No, Cancel, Ok };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// The help windows topics open in: how-to pages, the rules of the games, and the secondary window.
+enum class HelpWindow { Proc, Rules, Refer };
 
 class UiServices {
   public:
@@ -23,6 +25,11 @@ class UiServices {
     virtual void showStop(const std::string& text, const std::string& caption) = 0;
     // Ends the program at once; nothing is saved.
     virtual void terminate(int exitCode) = 0;
+    // Shows the help topic with this context number; a missing topic is the help's own matter.
+    virtual void showHelp(int context, HelpWindow window) {
+        (void)context;
+        (void)window;
+    }
 };
 
 // Remembers what was shown and answers every question with a preset answer.
@@ -31,6 +38,7 @@ class RecordingUi final : public UiServices {
     std::vector<std::string> infos;
     std::vector<std::string> questions;
     std::vector<std::string> stops;
+    std::vector<int> helpTopics;
     int beeps = 0;
     int exitCode = -1; // -1 while terminate was not called
     Answer answer = Answer::Yes;
@@ -43,6 +51,7 @@ class RecordingUi final : public UiServices {
     void beep(int) override { ++beeps; }
     void showStop(const std::string& text, const std::string&) override { stops.push_back(text); }
     void terminate(int code) override { exitCode = code; }
+    void showHelp(int context, HelpWindow) override { helpTopics.push_back(context); }
 };
 
 } // namespace kst

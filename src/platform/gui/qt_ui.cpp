@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdlib>
 
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/qt_text.h"
 
 namespace kst {
@@ -56,6 +57,10 @@ void QtUi::beep(int) {
 
 void QtUi::showStop(const std::string& text, const std::string& caption) {
     QMessageBox::critical(parent_, captionOr(caption), fnQtMessage(text));
+}
+
+void QtUi::showHelp(int context, HelpWindow window) {
+    fnShowHelpTopic(context, window);
 }
 
 void QtUi::terminate(int exitCode) {

@@ -18,6 +18,7 @@ class QtUi final : public UiServices {
     void beep(int type) override;
     void showStop(const std::string& text, const std::string& caption) override;
     [[noreturn]] void terminate(int exitCode) override;
+    void showHelp(int context, HelpWindow window) override;
 
   private:
     QPointer<QWidget> parent_;
