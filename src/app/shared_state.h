@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,10 +45,14 @@ inline constexpr int HoverX = 32, HoverY = 33;
 // Indexes of the four pile groups in PileBackup, UndoStacks and RedoStacks.
 enum PileGroup { GroupStock = 0, GroupFoundations = 1, GroupTableau = 2, GroupReserves = 3 };
 
+struct GamesFileCache;
+
 struct SharedState {
     PreferenceSlots prefs;
 
     std::vector<std::string> GameCatalogue;
+    // The last reading of "GAMES.DAT", reused while the file is unchanged.
+    std::shared_ptr<const GamesFileCache> gamesFile;
     std::vector<std::string> CardTable;
     std::vector<std::string> StockPiles, FoundationPiles, TableauPiles, ReservePiles;
     std::array<std::vector<std::string>, 4> PileBackup;

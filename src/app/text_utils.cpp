@@ -1,6 +1,9 @@
 #include "app/text_utils.h"
 
+#include <cstdint>
 #include <cstdio>
+
+#include "platform/cp1252.h"
 
 namespace kst {
 
@@ -47,6 +50,44 @@ std::string fnReplaceAt(std::string_view text, int position, int length, std::st
     out += repl;
     if (after < text.size()) out += text.substr(after);
     return out;
+}
+
+std::string fnMidStr(std::string_view text, int position, int length) {
+    if (position < 1 || length <= 0 || size_t(position) > text.size()) return {};
+    return std::string(text.substr(size_t(position - 1), size_t(length)));
+}
+
+std::optional<int32_t> fnStrToInt(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i == text.size()) return std::nullopt;
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > int64_t(INT32_MAX) + 1) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
+    return int32_t(value);
+}
+
+int fnCompareTextNoCase(std::string_view a, std::string_view b) {
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = fnCp1252UpperCase(static_cast<unsigned char>(a[i]));
+        unsigned char y = fnCp1252UpperCase(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool fnSameTextNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && fnCompareTextNoCase(a, b) == 0;
 }
 
 std::string fnReplaceChar(char c, std::string_view replacement, std::string_view text) {

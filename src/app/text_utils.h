@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,15 @@ std::string fnRightStr(std::string_view text, int n);
 std::string fnReplaceAt(std::string_view text, int position, int length, std::string_view repl);
 std::string fnReplaceChar(char c, std::string_view replacement, std::string_view text);
 bool fnIsAllDigits(std::string_view text);
+// The characters from a 1-based position, at most length of them; "" past the end. Fixed-column
+// records read their fields with it, so a short line never reads out of bounds.
+std::string fnMidStr(std::string_view text, int position, int length);
+// A whole decimal number: optional leading blanks, an optional sign, digits and nothing else.
+// Nothing when the text is not such a number or does not fit in 32 bits.
+std::optional<int32_t> fnStrToInt(std::string_view text);
+// Text order without regard to letter case (the accented letters of Windows-1252 included).
+int fnCompareTextNoCase(std::string_view a, std::string_view b);
+bool fnSameTextNoCase(std::string_view a, std::string_view b);
 std::string fnReplaceProgramName(std::string_view text);
 
 std::string fnIntToZeroPadStr(int64_t value, int width);

@@ -12,5 +12,8 @@ namespace kst {
 char32_t fnCp1252ToUnicode(unsigned char byte);
 // The byte of a code point; -1 when the code page has none.
 int fnUnicodeToCp1252(char32_t cp);
+// The upper-case letter of a byte (ASCII, the accented letters and the pairs Š/š, Œ/œ, Ž/ž, Ÿ/ÿ);
+// any other byte unchanged. Names compared without regard to case fold with it.
+unsigned char fnCp1252UpperCase(unsigned char c);
 
 } // namespace kst

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <sys/stat.h>
 
+#include "platform/cp1252.h"
 #include "platform/file_system.h"
 
 namespace kst {
@@ -136,23 +137,13 @@ bool writableName(std::string_view name, char forbidden) {
     return true;
 }
 
-unsigned char foldCase(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    // Windows-1252 letters: the accented ranges and the three pairs of 0x8A/0x9A, 0x8C/0x9C,
-    // 0x8E/0x9E, and y with diaeresis.
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-    if (c == 0x9A || c == 0x9C || c == 0x9E) return c - 16;
-    if (c == 0xFF) return 0x9F;
-    return c;
-}
-
 } // namespace
 
 bool profileNamesEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (foldCase(static_cast<unsigned char>(a[i])) !=
-            foldCase(static_cast<unsigned char>(b[i])))
+        if (fnCp1252UpperCase(static_cast<unsigned char>(a[i])) !=
+            fnCp1252UpperCase(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }

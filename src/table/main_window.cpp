@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "app/game_catalogue.h"
 #include "app/housekeeping.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
@@ -27,6 +28,7 @@ void TfrmMain::fnInitProgram() {
     if (load.colourAdvice) fnShowAdvice(st, kColourAdviceText, kColourAdviceKey, 0, this);
     st.PlayState[ps::SmallScreenState] = 2;
     fnClearPrefCounters(st.prefs);
+    if (!fnStartupReadCatalogue(st)) return;
 
     fnInstallationHousekeeping(st);
     st.PlayState[ps::SmallScreenNoticeShown] = 0;

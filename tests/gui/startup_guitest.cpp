@@ -15,6 +15,8 @@ class StartupTest : public QObject {
 
     // One start and close of the program on the folder; returns what the window showed.
     static std::vector<std::string> startAndClose(const QString& folder) {
+        // A program folder is not complete without its game-definition file.
+        QFile::copy(KESTROVA_PROGRAM_DIR "/GAMES.DAT", folder + "/GAMES.DAT");
         RecordingUi ui;
         SharedState st;
         fnGlobalsCreate(st, folder.toStdString() + "/");
@@ -27,6 +29,7 @@ class StartupTest : public QObject {
             window.close();
         }
         if (!st.CardTable.empty() || !st.TableauPiles.empty()) return {"shared lists not released"};
+        if (!ui.stops.empty()) return ui.stops;
         return ui.infos;
     }
 
