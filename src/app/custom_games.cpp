@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/preference_keys.h"
 #include "app/program_paths.h"
+#include "app/settings_file.h"
 #include "app/text_lines.h"
 #include "app/text_utils.h"
+#include "app/write_failures.h"
+#include "platform/file_system.h"
 
 namespace kst {
 namespace {
@@ -19,8 +23,55 @@ struct Record {
     std::string rules; // the second line, "" when the file ends before it
 };
 
+std::string filePath(const SharedState& st) {
+    return fnProgramPath(st, kCustomGamesFileName);
+}
+
 std::optional<std::vector<std::string>> readFile(const SharedState& st) {
-    return fnReadTextLines(fnProgramPath(st, kCustomGamesFileName));
+    return fnReadTextLines(filePath(st));
+}
+
+bool saveFile(SharedState& st, const std::vector<std::string>& lines) {
+    if (fnWriteFileAtomic(filePath(st), fnJoinLines(lines))) return true;
+    fnReportWriteFailure(st, filePath(st));
+    return false;
+}
+
+int currentGameId(const SharedState& st) {
+    auto id = fnStrToInt(fnGetPrefField(st.prefs, pref::Game, pref::GameW));
+    return id ? *id : -1;
+}
+
+int firstFreeId(const std::vector<Record>& all) {
+    std::vector<bool> used(size_t(kLastCustomGameId - kFirstCustomGameId + 1), false);
+    for (const auto& r : all)
+        if (r.id >= kFirstCustomGameId && r.id <= kLastCustomGameId)
+            used[size_t(r.id - kFirstCustomGameId)] = true;
+    for (size_t i = 0; i < used.size(); ++i)
+        if (!used[i]) return kFirstCustomGameId + int(i);
+    return kNoFreeCustomGameId;
+}
+
+// Favourites are the keys "Game000", "Game001", ... up to the first empty one. The entry naming
+// the game goes, the later ones move up one number, so the list keeps no gap.
+void removeFavourite(SharedState& st, std::string_view name) {
+    IniFile settings = fnSettingsFile(st);
+    auto key = [](size_t n) { return "Game" + fnIntToZeroPadStr(int64_t(n), 3); };
+    std::vector<std::string> names;
+    for (size_t n = 0; n < 1000; ++n) {
+        std::string value = settings.readString(kSectionFavouriteGames, key(n), "");
+        if (value.empty()) break;
+        names.push_back(value);
+    }
+    const std::string wanted = fnTrimRight(fnTrimLeft(name));
+    auto found = std::find(names.begin(), names.end(), wanted);
+    if (found == names.end()) return;
+    size_t at = size_t(found - names.begin());
+    settings.deleteKey(kSectionFavouriteGames, key(at));
+    for (size_t n = at + 1; n < names.size(); ++n) {
+        settings.deleteKey(kSectionFavouriteGames, key(n));
+        settings.writeString(kSectionFavouriteGames, key(n - 1), names[n]);
+    }
 }
 
 std::vector<Record> records(const std::vector<std::string>& lines) {
@@ -64,14 +115,7 @@ bool fnReadCustomGames(SharedState& st, std::vector<CustomGameEntry>& out) {
 }
 
 int fnNextCustomGameId(SharedState& st) {
-    std::vector<Record> all = readRecords(st);
-    std::vector<bool> used(size_t(kLastCustomGameId - kFirstCustomGameId + 1), false);
-    for (const auto& r : all)
-        if (r.id >= kFirstCustomGameId && r.id <= kLastCustomGameId)
-            used[size_t(r.id - kFirstCustomGameId)] = true;
-    for (size_t i = 0; i < used.size(); ++i)
-        if (!used[i]) return kFirstCustomGameId + int(i);
-    return kNoFreeCustomGameId;
+    return firstFreeId(readRecords(st));
 }
 
 bool fnReadCustomGame(SharedState& st, int id, int& baseId, std::string& rulesLine) {
@@ -97,6 +141,68 @@ std::string fnCustomGameName(SharedState& st, int id) {
     for (const auto& r : readRecords(st))
         if (r.id == id) return fnTrimRight(r.name);
     return {};
+}
+
+int fnAddCustomGame(SharedState& st, std::string_view name, int cards, int passes, int fill) {
+    if (cards < 1 || cards > 104 || passes < -1 || passes > 999 || fill < 0 || fill > 3) return -1;
+    std::vector<std::string> lines = readFile(st).value_or(std::vector<std::string>{"[R-0301]"});
+    if (lines.empty()) lines.push_back("[R-0301]");
+    const std::vector<Record> all = records(lines);
+
+    const int current = currentGameId(st);
+    int base = current;
+    if (current >= kFirstCustomGameId) {
+        auto it =
+            std::find_if(all.begin(), all.end(), [&](const Record& r) { return r.id == current; });
+        if (it != all.end()) base = it->baseId.value_or(-1);
+    }
+    const int id = firstFreeId(all);
+    if (id > kLastCustomGameId) {
+        st.ui->showInfo("No new customized game can be created: every number from 8000 to 9999 "
+                        "is taken. Delete a customized game first.");
+        return -1;
+    }
+    // A record starts every 30 lines; a last record cut short is filled up first.
+    lines.resize(1 + all.size() * kCustomRecordLines);
+    size_t first = lines.size();
+    lines.resize(first + kCustomRecordLines);
+    lines[first] = fnIntToZeroPadStr(id, 4) + fnPadRight(name, 50) + fnIntToZeroPadStr(base, 4);
+    lines[first + 1] =
+        fnIntToZeroPadStr(cards, 3) + fnIntToZeroPadStr(passes, 3) + fnIntToZeroPadStr(fill, 1);
+    return saveFile(st, lines) ? id : -1;
+}
+
+bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name,
+                        CustomGameDeletion& services) {
+    const bool current = id == currentGameId(st);
+    const std::string shown(name);
+    const std::string question =
+        current && mode == 1
+            ? "You are now playing " + shown +
+                  ".\rAre you sure you want to delete this game?\rNote: the statistics for this "
+                  "game will also be deleted."
+            : "Are you sure you want to delete this customized game\r" + shown +
+                  "?\rNote: the statistics for this game will also be deleted.";
+    if (st.ui->ask(question, kProgramName, Buttons::YesNo) != Answer::Yes) return false;
+    if (current) services.selectNoGame();
+
+    services.showBusy(true);
+    if (auto lines = readFile(st)) {
+        for (const auto& r : records(*lines)) {
+            if (r.id != id) continue;
+            size_t end = std::min(lines->size(), r.firstLine + kCustomRecordLines);
+            lines->erase(lines->begin() + long(r.firstLine), lines->begin() + long(end));
+            break;
+        }
+        saveFile(st, *lines);
+    }
+    removeFavourite(st, name);
+    services.clearStatistics(id);
+    services.clearHiScores(id, "01");
+    fnClearPrefCounters(st.prefs);
+    services.refreshGameLists();
+    services.showBusy(false);
+    return true;
 }
 
 } // namespace kst

@@ -40,4 +40,36 @@ int fnCustomGameIdByName(SharedState& st, std::string_view name);
 // The name of the first record with that id, without trailing blanks; "" when none.
 std::string fnCustomGameName(SharedState& st, int id);
 
+// Appends the record of a new customised game derived from the current game (a copy of a
+// customised game keeps that game's base): cards per stock click 1 to 104, passes -1 to 999 (as
+// stored: -1 unlimited, n + 1 for n redeals), empty-tableau rule 0 to 3. The file is created with
+// its header when missing. The new id, or -1 with nothing written: when every id from 8000 to
+// 9999 is taken (the player is told), when a value does not fit its field, or when the file
+// cannot be written (reported as such).
+int fnAddCustomGame(SharedState& st, std::string_view name, int cards, int passes, int fill);
+
+// What deleting a customised game needs from the rest of the program; the game chooser, the
+// game selection, the statistics and the hi-scores provide it.
+class CustomGameDeletion {
+  public:
+    virtual ~CustomGameDeletion() = default;
+    // Ends the running game and leaves the program without a current game.
+    virtual void selectNoGame() = 0;
+    // Clears the game's statistics and game log of every player.
+    virtual void clearStatistics(int gameId) = 0;
+    // Clears the game's hi-score list of a scoring mode ("01").
+    virtual void clearHiScores(int gameId, const std::string& scoringMode) = 0;
+    // The chooser's customised-games and favourites folders and the favourite-games menu show
+    // the games as they now are.
+    virtual void refreshGameLists() = 0;
+    // The hourglass pointer while the files change.
+    virtual void showBusy(bool busy) = 0;
+};
+
+// Asks the player, then deletes the customised game: its record, its favourite entry, its
+// statistics and hi-scores. Mode 1 is the chooser's (it names the game being played), mode 2
+// the customise dialog's. False when the player said no; nothing changed then.
+bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name,
+                        CustomGameDeletion& services);
+
 } // namespace kst

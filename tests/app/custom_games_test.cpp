@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "app/custom_games.h"
 #include "app/game_catalogue.h"
 #include "app/game_def_file.h"
 #include "app/game_def_words.h"
+#include "app/preference_keys.h"
+#include "app/settings_file.h"
 #include "app/text_lines.h"
 #include "app/text_utils.h"
+#include "platform/file_system.h"
 #include "support/games_program.h"
 
 using namespace kst;
@@ -35,7 +41,9 @@ std::string customFile(const std::vector<Record>& records) {
     return fnJoinLines(lines);
 }
 
+// A program folder with its data folder, as start-up leaves it.
 struct Program : kst::test::GamesProgram {
+    Program() { fnCreateDirectory(dir.file("DATA")); }
     void customGames(const std::vector<Record>& records) {
         dir.write("DATA/GAM_CUST.DAT", customFile(records));
     }
@@ -148,4 +156,153 @@ TEST(CustomGames, AGameWithoutItsRecordLoadsNothing) {
     p.selectGame(8003);
     EXPECT_FALSE(fnLoadGameDef(p.st));
     EXPECT_EQ(p.st.GameDef[gd::CardCount], 0);
+}
+
+namespace {
+
+// Records what deletion asked of the chooser, the statistics and the hi-scores.
+struct RecordingDeletion final : CustomGameDeletion {
+    std::vector<std::string> calls;
+    void selectNoGame() override { calls.push_back("no game"); }
+    void clearStatistics(int id) override { calls.push_back("statistics " + std::to_string(id)); }
+    void clearHiScores(int id, const std::string& mode) override {
+        calls.push_back("hi-scores " + std::to_string(id) + " " + mode);
+    }
+    void refreshGameLists() override { calls.push_back("refresh"); }
+    void showBusy(bool) override {}
+};
+
+void writeFavourites(Program& p, const std::vector<std::string>& names) {
+    IniFile settings = fnSettingsFile(p.st);
+    for (size_t i = 0; i < names.size(); ++i)
+        settings.writeString(kSectionFavouriteGames, "Game" + fnIntToZeroPadStr(int64_t(i), 3),
+                             names[i]);
+}
+
+std::vector<std::pair<std::string, std::string>> favourites(Program& p) {
+    return fnSettingsFile(p.st).readSectionValues(kSectionFavouriteGames);
+}
+
+} // namespace
+
+TEST(DeleteCustomGame, RemovesRecordFavouriteAndRecords) {
+    Program p;
+    p.customGames({{8000, "Keep", 2, "0030011"}, {8001, "B", 1, "0010010"}});
+    writeFavourites(p, {"A", "B", "C"});
+    p.selectGame(2);
+    fnSetPrefField(p.st.prefs, pref::GamesWon, pref::GamesWonW, "0007");
+    RecordingDeletion services;
+    ASSERT_TRUE(fnDeleteCustomGame(p.st, 8001, 1, "B", services));
+    EXPECT_EQ(p.ui.questions, (std::vector<std::string>{
+                                  "Are you sure you want to delete this customized game\rB?\r"
+                                  "Note: the statistics for this game will also be deleted."}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"statistics 8001", "hi-scores 8001 01", "refresh"}));
+    EXPECT_EQ(p.dir.read("DATA/GAM_CUST.DAT"), customFile({{8000, "Keep", 2, "0030011"}}));
+    auto fav = favourites(p);
+    std::sort(fav.begin(), fav.end());
+    EXPECT_EQ(fav, (std::vector<std::pair<std::string, std::string>>{{"Game000", "A"},
+                                                                     {"Game001", "C"}}));
+    EXPECT_EQ(p.field(pref::GamesWon, pref::GamesWonW), "0000");
+}
+
+TEST(DeleteCustomGame, TheOnlyRecordLeavesTheHeader) {
+    Program p;
+    p.customGames({{8000, "Only", 2, "0030011"}});
+    RecordingDeletion services;
+    ASSERT_TRUE(fnDeleteCustomGame(p.st, 8000, 2, "Only", services));
+    EXPECT_EQ(p.dir.read("DATA/GAM_CUST.DAT"), "[R-0301]\r\n");
+}
+
+TEST(DeleteCustomGame, TheCurrentGameAsksAndNoKeepsEverything) {
+    Program p;
+    const std::string file = customFile({{8000, "Playing", 2, "0030011"}});
+    p.customBytes(file);
+    writeFavourites(p, {"Playing"});
+    p.selectGame(8000);
+    p.ui.answer = Answer::No;
+    RecordingDeletion services;
+    EXPECT_FALSE(fnDeleteCustomGame(p.st, 8000, 1, "Playing", services));
+    EXPECT_EQ(p.ui.questions,
+              (std::vector<std::string>{"You are now playing Playing.\rAre you sure you want to "
+                                        "delete this game?\rNote: the statistics for this game "
+                                        "will also be deleted."}));
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_EQ(p.dir.read("DATA/GAM_CUST.DAT"), file);
+    EXPECT_EQ(favourites(p).size(), 1u);
+
+    // Yes from the customise dialog (mode 2) asks the other question and ends the game first.
+    p.ui.answer = Answer::Yes;
+    ASSERT_TRUE(fnDeleteCustomGame(p.st, 8000, 2, "Playing", services));
+    EXPECT_EQ(p.ui.questions.back().rfind("Are you sure you want to delete this customized", 0),
+              0u);
+    EXPECT_EQ(services.calls.front(), "no game");
+    EXPECT_TRUE(favourites(p).empty());
+}
+
+TEST(DeleteCustomGame, ATruncatedRecordIsRemovedWithoutOverrun) {
+    Program p;
+    p.customBytes(customFile({{8000, "Whole", 2, "0030011"}}) + "8001Cut short\r\n0010010\r\n");
+    RecordingDeletion services;
+    ASSERT_TRUE(fnDeleteCustomGame(p.st, 8001, 2, "Cut short", services));
+    EXPECT_EQ(p.dir.read("DATA/GAM_CUST.DAT"), customFile({{8000, "Whole", 2, "0030011"}}));
+}
+
+TEST(DeleteCustomGame, WithoutAFileTheOtherStepsStillRun) {
+    Program p;
+    writeFavourites(p, {"Gone"});
+    RecordingDeletion services;
+    ASSERT_TRUE(fnDeleteCustomGame(p.st, 8004, 1, "Gone", services));
+    EXPECT_FALSE(p.dir.exists("DATA/GAM_CUST.DAT"));
+    EXPECT_TRUE(favourites(p).empty());
+    EXPECT_EQ(services.calls.size(), 3u);
+}
+
+TEST(AddCustomGame, WritesARecordFromTheCurrentGame) {
+    Program p;
+    p.selectGame(2);
+    EXPECT_EQ(fnAddCustomGame(p.st, "Three Cards", 3, -1, 1), 8000);
+    EXPECT_EQ(p.dir.read("DATA/GAM_CUST.DAT"), customFile({{8000, "Three Cards", 2, "003-011"}}));
+
+    // A copy of a customised game comes from the same catalogue game.
+    p.selectGame(8000);
+    EXPECT_EQ(fnAddCustomGame(p.st, "Copy", 1, 1, 0), 8001);
+    int base = 0;
+    std::string rules;
+    fnReadCustomGame(p.st, 8001, base, rules);
+    EXPECT_EQ(base, 2);
+    EXPECT_EQ(rules, "0010010");
+
+    // Values that do not fit the record are refused and nothing is written.
+    const std::string before = p.dir.read("DATA/GAM_CUST.DAT");
+    for (auto [cards, passes, fill] :
+         {std::tuple{0, 1, 0}, std::tuple{105, 1, 0}, std::tuple{1, 1000, 0}, std::tuple{1, -2, 0},
+          std::tuple{1, 1, 4}})
+        EXPECT_EQ(fnAddCustomGame(p.st, "Bad", cards, passes, fill), -1);
+    EXPECT_EQ(p.dir.read("DATA/GAM_CUST.DAT"), before);
+}
+
+TEST(AddCustomGame, RefusesWhenEveryIdIsTaken) {
+    Program p;
+    std::vector<Record> all;
+    for (int id = 8000; id <= 9999; ++id)
+        all.push_back({id, std::to_string(id) + " game", 2, "0010010"});
+    p.customGames(all);
+    const std::string before = p.dir.read("DATA/GAM_CUST.DAT");
+    p.selectGame(2);
+    EXPECT_EQ(fnAddCustomGame(p.st, "One Too Many", 1, 1, 0), -1);
+    ASSERT_EQ(p.ui.infos.size(), 1u);
+    EXPECT_NE(p.ui.infos[0].find("8000 to 9999"), std::string::npos);
+    EXPECT_EQ(p.dir.read("DATA/GAM_CUST.DAT"), before);
+}
+
+TEST(AddCustomGame, ATruncatedLastRecordIsFilledUpFirst) {
+    Program p;
+    p.customBytes(customFile({{8000, "Whole", 2, "0030011"}}) + "8001Cut short\r\n");
+    p.selectGame(2);
+    EXPECT_EQ(fnAddCustomGame(p.st, "New", 2, 3, 2), 8002);
+    auto lines = fnSplitLines(p.dir.read("DATA/GAM_CUST.DAT"));
+    ASSERT_EQ(lines.size(), 1u + 3 * kCustomRecordLines);
+    EXPECT_EQ(lines[1 + 2 * kCustomRecordLines].substr(0, 7), "8002New");
+    EXPECT_EQ(fnCustomGameName(p.st, 8001), "Cut short");
 }
