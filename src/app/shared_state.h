@@ -78,6 +78,11 @@ struct SharedState {
     // move under way carries (0 or 1 a single card, more a run) in place of a drag image height.
     bool GameRunning = false;
     int32_t MovingCards = 0;
+    // More of it: the layout is won (the caller ends the game), the Autoplay command is ticked
+    // and enabled, and a request to stop automatic play.
+    bool GameWonFlag = false;
+    bool AutoplayOn = false;
+    bool AutoplayStop = false;
 
     // The source of new deal numbers; seeded once at start-up.
     std::mt19937_64 Random;

@@ -1,8 +1,25 @@
 // What the engine asks of the screen. The main window implements it; tests record the calls.
-// The engine never draws, waits or plays a sound itself: it reports events here.
+// The engine never draws, waits or plays a sound itself: it reports events here, always after
+// the piles hold the new position. Every event of play has an empty default, so a view takes
+// only the ones it shows.
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace kst {
+
+// One card, or a run of `cards` cards led by `card`, left pile `from`, where the card stood at
+// `fromSlot` (0-based from the bottom), for the top of pile `to`. Pile names: "Mazzo" (stock),
+// "Mazzo_Vis" (waste), "Mazzo_Waste" (second waste), "Dest"n, "Fila"n, "Appogg"n.
+struct CardMove {
+    int card = 0;
+    int cards = 1;
+    std::string from;
+    int fromSlot = 0;
+    std::string to;
+    bool asBack = false; // the card travels face down
+};
 
 class TableView {
   public:
@@ -13,6 +30,45 @@ class TableView {
     virtual void showScore(int score) = 0;
     // The deal number changed: refresh the main window caption.
     virtual void refreshCaption() = 0;
+
+    // Cards went from one pile to another: fly or put them down there.
+    virtual void cardMoved(const CardMove&) {}
+    // The top card of a tableau pile was turned face up where it lies.
+    virtual void cardTurnedUp(int /*card*/, const std::string& /*pile*/) {}
+    // A pile's look changed without a card arriving (emptied, reordered, its edges): redraw it.
+    virtual void pileChanged(const std::string& /*pile*/) {}
+    // Many piles changed at once (undo, redo, a redeal): redraw the whole table.
+    virtual void tableChanged() {}
+    // The empty stock (or waste) that serves as the redeal button shows its pressed look and a
+    // redeal waits for the release; `armed` false restores the normal look.
+    virtual void stockRedealMark(bool /*armed*/) {}
+    // A card of a pairing game was selected (on) or left the selection (off).
+    virtual void cardHighlighted(int /*card*/, bool /*on*/) {}
+    // The next-rank hints under the foundations need drawing again.
+    virtual void foundationHintsChanged() {}
+
+    // Sounds by name: `enabled` tells whether the sound's own switch is on; the sound service
+    // adds the master switch.
+    virtual void playSound(const std::string& /*name*/, bool /*enabled*/) {}
+    virtual void playSoundLoop(const std::string& /*name*/, bool /*enabled*/) {}
+    virtual void stopSound() {}
+
+    // The card counter: a card entered (or left) an area (1 stock, 2 waste, 3 second waste,
+    // 4 tableau, 5 foundation, 6 reserve), face up or down; and a full rebuild.
+    virtual void countCard(int /*card*/, int /*area*/, bool /*entered*/, bool /*faceUp*/) {}
+    virtual void countAllCards() {}
+
+    // A poker hand of the grid was made with the last card: show it on the panel with the running
+    // total, highlight its five tableau piles (0-based), pause, and take the highlight off.
+    virtual void pokerHand(const std::string& /*name*/, int /*points*/, int /*runningTotal*/,
+                           const std::array<int, 5>& /*piles*/) {}
+    // The poker panel shows only the total.
+    virtual void pokerTotal(int /*total*/) {}
+
+    // Undo and redo are available (false when the settings switch them off).
+    virtual void undoRedoEnabled(bool /*enabled*/) {}
+    // Automatic play or a pair removal won the game: end it now.
+    virtual void gameWon() {}
 };
 
 // Used when no window is attached (the headless driver, most tests).

@@ -124,6 +124,22 @@ void definePokerSquare(SharedState& st) {
     setRange(st, gd::TableauBuildKind, 25, 33);
 }
 
+void lay(SharedState& st, std::vector<std::string>& list, int index,
+         std::initializer_list<std::string_view> names) {
+    list[size_t(index)].clear();
+    for (std::string_view n : names) {
+        bool down = !n.empty() && n.back() == '*';
+        if (down) n.remove_suffix(1);
+        fnAppendCardToList(st, list, index, n == "--" ? 0 : card(n), down ? "0" : "1");
+    }
+}
+
+std::vector<std::string> position(const SharedState& st) {
+    std::vector<std::string> lines;
+    fnPilesToStrings(st, lines);
+    return lines;
+}
+
 std::vector<int> cardsOnTable(const SharedState& st) {
     std::vector<int> all;
     for (auto* list : {&st.StockPiles, &st.FoundationPiles, &st.TableauPiles, &st.ReservePiles})

@@ -39,6 +39,13 @@ void defineSpider(SharedState& st);
 // A 5 x 5 grid of single cards dealt from a face-up stock.
 void definePokerSquare(SharedState& st);
 
+// Lays the named cards on pile `index` of the list, bottom first, replacing what it held; a
+// trailing "*" lays a card face down ("KS*"), "--" is a gap.
+void lay(SharedState& st, std::vector<std::string>& list, int index,
+         std::initializer_list<std::string_view> names);
+// The 55 saved pile lines of the position.
+std::vector<std::string> position(const SharedState& st);
+
 // Every card code on the table, each as often as it lies there, sorted.
 std::vector<int> cardsOnTable(const SharedState& st);
 

@@ -1,0 +1,20 @@
+// The win test: whether the layout is a won one, by game type.
+#pragma once
+
+#include <string_view>
+
+namespace kst {
+
+struct SharedState;
+
+// Every character is "0" (true for the empty text too): a pyramid row whose cards are all gone.
+bool fnIsAllZeros(std::string_view text);
+
+// Poker grid (9): every grid cell holds a card. 21, 22: the stock is empty and tableau pile 1
+// holds at most four cards. 27: every tableau pile holds one card. 31: the stock is empty and
+// every tableau pile holds one ace. Pyramid (4): stock and waste empty, the rows hold only gaps,
+// the reserves are empty. Any other: stock, waste, tableau piles and reserves are empty.
+// Foundations and the second waste are never looked at.
+bool fnIsGameWon(const SharedState& st);
+
+} // namespace kst
