@@ -1,14 +1,13 @@
 #include <QApplication>
 
 #include "app/shared_state.h"
-#include "app/text_utils.h"
 #include "platform/gui/qt_ui.h"
 #include "platform/paths.h"
 #include "table/main_window.h"
+#include "table/program_start.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(kst::kProgramName));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     kst::QtUi ui;
@@ -23,10 +22,7 @@ int main(int argc, char** argv) {
                     "Error");
         return 1;
     }
-
-    kst::TfrmMain window(st);
-    ui.setParentWindow(&window);
-    QApplication::restoreOverrideCursor();
-    window.show();
+    auto window = kst::fnStartProgram(st);
+    ui.setParentWindow(window.get());
     return app.exec();
 }

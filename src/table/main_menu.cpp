@@ -152,6 +152,13 @@ ToolbarPanel::ToolbarPanel(bool large, QWidget* parent) : QWidget(parent), large
     }
 }
 
+void ToolbarPanel::setGlyphs(const PictureLookup& pictures) {
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        const std::string name = "TB_" + buttons_[i]->text().toUpper().toStdString();
+        buttons_[i]->setIcon(toolbarIcon(pictures, name, kToolbarCommands[i]));
+    }
+}
+
 QToolButton* ToolbarPanel::button(Command c) const {
     for (size_t i = 0; i < kToolbarCommands.size(); ++i)
         if (kToolbarCommands[i] == c) return buttons_[i];

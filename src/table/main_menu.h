@@ -78,6 +78,8 @@ class ToolbarPanel final : public QWidget {
     QToolButton* lastButton() const { return buttons_.back(); }
     const std::array<QToolButton*, 10>& buttons() const { return buttons_; }
     const std::array<QFrame*, 4>& separators() const { return separators_; }
+    // Gives every button its glyph: the library's "TB_" + name picture, else a themed icon.
+    void setGlyphs(const PictureLookup& pictures);
     // Places the buttons and separators from the left, every button at `top`.
     void arrange(int top, bool flat);
     std::function<void(Command)> onCommand;

@@ -143,14 +143,14 @@ MainPanels fnCreateMainPanels(QWidget* surface) {
     MainPanels p;
     p.pnlTempo = valuePanel(surface, "pnlTempo", "lblTempo2", "Time:", "lblTempo", &p.lblTempo2,
                             &p.lblTempo);
-    p.pnlTempo->resize(96, 24);
+    p.pnlTempo->resize(106, 24);
     p.pnlScore = valuePanel(surface, "pnlScore", "lblScore2", "Score:", "lblScore", &p.lblScore2,
                             &p.lblScore);
-    p.pnlScore->resize(96, 24);
+    p.pnlScore->resize(106, 24);
     for (auto [caption, value] :
          {std::pair{p.lblTempo2, p.lblTempo}, std::pair{p.lblScore2, p.lblScore}}) {
         caption->move(5, 4);
-        value->setGeometry(44, 4, 48, 16);
+        value->setGeometry(46, 4, 56, 16);
         caption->resize(38, 16);
     }
     p.pnlLineaGrigia = new QWidget(surface);

@@ -1,43 +1,333 @@
+// The main window's life: creation with the start-up of the settings, the first activation, and
+// the two-step close.
 #include "table/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <chrono>
 
+#include "app/asset_names.h"
 #include "app/game_catalogue.h"
 #include "app/housekeeping.h"
+#include "app/program_paths.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/msg_advice.h"
+#include "engine/cards.h"
+#include "engine/deal_number.h"
+#include "engine/piles.h"
 #include "platform/gui/display.h"
+#include "platform/missing_file.h"
+#include "table/card_counter.h"
+#include "table/input_filter.h"
+#include "table/main_table_view.h"
+#include "table/table_prefs.h"
+#include "table/table_surface.h"
 
 namespace kst {
 
-TfrmMain::TfrmMain(SharedState& state, QWidget* parent) : QMainWindow(parent), st(state) {
+namespace {
+
+QSize screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(800, 600);
+}
+
+int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+TfrmMain::RunningLoop::RunningLoop(TfrmMain& window) : w_(window) {
+    ++w_.runningLoops_;
+}
+
+TfrmMain::RunningLoop::~RunningLoop() {
+    if (--w_.runningLoops_ == 0 && w_.closePending_) {
+        // The close waited for this loop; ask again once the loop's caller has returned.
+        w_.closePending_ = false;
+        QTimer::singleShot(0, &w_, [w = &w_] { w->close(); });
+    }
+}
+
+TfrmMain::TfrmMain(SharedState& state, QWidget* parent)
+    : QMainWindow(parent), clock(steadyMs), st(state), gfx_(state),
+      view_(std::make_unique<MainTableView>(*this)) {
+    setObjectName("frmMain");
     setWindowTitle(QString::fromLatin1(kProgramName));
-    resize(800, 600);
+    resize(622, 424);
+
+    // The card-image library: without it there is nothing to draw the table with.
+    const std::string library = fnProgramPath(st, "KST.RGF");
+    if (!library_.load(QString::fromLocal8Bit(library.c_str()))) {
+        std::string lower = library;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        st.ui->showStop("Can't find/load " + lower, "");
+        st.ui->terminate(kExitMissingFile);
+    }
+    buildWindow();
+    wireDrawing();
+    panels_.lblTempo->setText("0:00:00");
+    panels_.lblScore->setText("0");
     fnInitProgram();
 }
 
+TfrmMain::~TfrmMain() {
+    if (st.view == view_.get()) st.view = previousView_;
+}
+
+void TfrmMain::setMouseController(TableMouse* mouse) {
+    surface_->setMouse(mouse);
+}
+
+int64_t TfrmMain::now() const {
+    return clock ? clock() : steadyMs();
+}
+
+void TfrmMain::buildWindow() {
+    surface_ = new TableSurface(gfx_.WindowImage, this);
+    setCentralWidget(surface_);
+    menu_.build(menuBar(), this, [this](Command c) { runCommand(c); });
+
+    panel1_ = new QFrame(surface_);
+    panel1_->setObjectName("Panel1");
+    panel1_->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    panel1_->setLineWidth(1);
+    pnlTB_ = new ToolbarPanel(true, surface_);
+    pnlTB1_ = new ToolbarPanel(false, surface_);
+    for (ToolbarPanel* bar : {pnlTB_, pnlTB1_}) {
+        bar->onCommand = [this](Command c) { toolbarCommand(c); };
+        bar->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bar, &QWidget::customContextMenuRequested, this,
+                [this, bar](const QPoint& at) { menu_.popTB->popup(bar->mapToGlobal(at)); });
+    }
+    pnlTB1_->hide();
+    const PictureLookup glyphs = [this](const std::string& name) { return library_.bitmap(name); };
+    pnlTB_->setGlyphs(glyphs);
+    pnlTB1_->setGlyphs(glyphs);
+
+    panels_ = fnCreateMainPanels(surface_);
+    for (auto [panel, popup] : {std::pair{panels_.pnlTempo, menu_.popTime},
+                                std::pair{panels_.pnlScore, menu_.popScore}}) {
+        panel->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(panel, &QWidget::customContextMenuRequested, this,
+                [panel, popup](const QPoint& at) { popup->popup(panel->mapToGlobal(at)); });
+    }
+    connect(panels_.scrBarMain, &QScrollBar::valueChanged, this,
+            [this] { fnApplyTableScroll(true); });
+
+    surface_->resized = [this] { fnMainFormResized(); };
+    surface_->keyTyped = [this] {
+        if (panels_.pnlPilesSize->isVisible()) panels_.pnlPilesSize->hide();
+    };
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName("Timer1");
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    timer1_->start();
+
+    filter_ = new InputFilter(this);
+    filter_->onEndPause = [this] { fnSetPause(false); };
+    filter_->onStopAnimation = [this] { flags.VictoryAnimationRunning = false; };
+
+    for (Command c : {Command::Pause, Command::QuitGame})
+        setItemEnabled(c, false);
+    for (auto& [c, item] : menu_.items)
+        if (!commandAvailable(c)) item->setEnabled(false);
+    for (ToolbarPanel* bar : {pnlTB_, pnlTB1_})
+        for (Command c : kToolbarCommands)
+            if (!commandAvailable(c)) bar->button(c)->setEnabled(false);
+}
+
 void TfrmMain::fnInitProgram() {
+    QApplication::setApplicationDisplayName(QString());
+    menu_.applyProgramName();
+
+    // The table pointers, by their ids.
+    for (const PointerName& p : kPointerNames)
+        if (auto cursor = library_.pointer(p.name)) pointers_[p.id] = *cursor;
+
     st.PlayState[ps::DraggedCard] = 0;
     st.PlayState[ps::DraggedRunTop] = 0;
     st.LastMouseMoveTick = -1;
+    flags = MainWindowFlags{};
+    st.GameRunning = false;
 
     fnEnsureDataFolder(st);
-    PreferenceLoad load = fnLoadPreferences(st, fnColorCount(this));
+    const PreferenceLoad load = fnLoadPreferences(st, fnColorCount(this));
+    fnSetToolbarLarge(load.toolbarLarge, false);
+    fnSetToolbarFlat(load.toolbarFlat, false);
     if (load.colourAdvice) fnShowAdvice(st, kColourAdviceText, kColourAdviceKey, 0, this);
+    if (auto it = pointers_.find(load.cursor); it != pointers_.end())
+        surface_->setCursor(it->second);
+    fnShowTime(load.showTime, false);
+    fnShowScore(load.showScore, false);
     st.PlayState[ps::SmallScreenState] = 2;
+
+    if (fnSettingsFile(st).readString(kSectionPreference, "AutoPlay", "Y") == "Y")
+        runCommand(Command::Autoplay);
     fnClearPrefCounters(st.prefs);
+
+    panels_.pnlStatusBar->setVisible(!prefText(st, pref::StatusBar, pref::StatusBarW).empty() &&
+                                     prefText(st, pref::StatusBar, pref::StatusBarW) != "N");
+    gfx_.flags.ShadowOffset =
+        prefText(st, pref::CardsShadowed, pref::CardsShadowedW) == "N" ? 0 : 9;
+
+    fnBuildCardTable(st.CardTable);
+    fnAddEmptyPiles(st);
     if (!fnStartupReadCatalogue(st)) return;
 
+    loadTablePictures();
+    fnSetUndoRedoEnabled(prefText(st, pref::UndoEnabled, pref::UndoEnabledW) != "2");
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive) m_AppActivate();
+    });
+    fnSeedRandom(st);
     fnInstallationHousekeeping(st);
     st.PlayState[ps::SmallScreenNoticeShown] = 0;
     st.PlayState[ps::StockHintShown] = 0;
+    previousView_ = st.view;
+    st.view = view_.get();
+}
+
+void TfrmMain::fnRestoreMainWindowState() {
+    const IniFile ini = fnSettingsFile(st);
+    const QSize screen = screenSize();
+    move(ini.readInteger(kSectionPreference, "MainWindowState_Left", 50),
+         ini.readInteger(kSectionPreference, "MainWindowState_Top", 50));
+    resize(ini.readInteger(kSectionPreference, "MainWindowState_Width", screen.width() - 150),
+           ini.readInteger(kSectionPreference, "MainWindowState_Height", screen.height() - 150));
+    if (ini.readString(kSectionPreference, "MainWindowState_Maximized", "Y") == "Y")
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
+void TfrmMain::fnCreateCardCounter() {
+    if (counter_) return;
+    counter_ = new TfrmCardCounter(
+        st, [this](const std::string& name) { return library_.bitmap(name); }, this);
+    counter_->gameRunning = [this] { return st.GameRunning; };
+    counter_->onClosed = [this] {
+        menu_[Command::CardCounter]->setChecked(false);
+        fnRefreshMainWindow();
+    };
+    counter_->hide();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (firstShown_) return;
+    firstShown_ = true;
+    if (flags.FirstActivationPending) {
+        fnRedrawTable();
+        update();
+    }
+    // The platform may never report the application active (no window manager, an offscreen
+    // screen): the first activation then follows the first showing.
+    QTimer::singleShot(0, this, [this] {
+        if (flags.FirstActivationPending) m_AppActivate();
+    });
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        flags.FirstActivationPending)
+        m_AppActivate();
+}
+
+void TfrmMain::m_AppActivate() {
+    if (closed_) return;
+    if (flags.FirstActivationPending) {
+        fnUpdateMainCaption();
+        update();
+        fnBuildFavoriteGamesMenu();
+        flags.FirstActivationPending = false;
+        // The newsletter invitation and the tip of the day come with their dialogs.
+        openGameChooser();
+        if (counter_) counter_->fnCardCounterLoadPrefs([this] { fnToggleCardCounter(); });
+    }
+    // Displays of 256 colours or fewer are history: the low-colour repaint never applies.
+}
+
+bool TfrmMain::closeQuery() {
+    IniFile ini = fnSettingsFile(st);
+    const bool confirm = ini.readString(kSectionPreference, "ConfirmQuit", "N") != "N";
+    if (isMaximized()) {
+        ini.writeString(kSectionPreference, "MainWindowState_Maximized", "Y");
+    } else {
+        ini.writeString(kSectionPreference, "MainWindowState_Maximized", "N");
+        ini.writeInteger(kSectionPreference, "MainWindowState_Left", x());
+        ini.writeInteger(kSectionPreference, "MainWindowState_Top", y());
+        ini.writeInteger(kSectionPreference, "MainWindowState_Width", width());
+        ini.writeInteger(kSectionPreference, "MainWindowState_Height", height());
+    }
+    if (flags.VictoryAnimationRunning) {
+        flags.VictoryAnimationRunning = false;
+        filter_->restore();
+        st.PlayState[ps::ExitRequested] = 1;
+        return false;
+    }
+    if (confirm) {
+        const Answer a =
+            st.ui->ask(std::string("Exit ") + kProgramName + "?", "", Buttons::OkCancel);
+        if (a != Answer::Ok) {
+            st.PlayState[ps::ExitRequested] = 0;
+            return false;
+        }
+    }
+    return true;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    fnGlobalsFree(st);
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    // A loop that processes messages (the pause, an animation's wait) is running below us: end
+    // the pause, let the loop return, and close afterwards. Nothing is freed under it.
+    if (runningLoops_ > 0) {
+        closePending_ = true;
+        event->ignore();
+        if (paused()) fnSetPause(false);
+        flags.VictoryAnimationRunning = false;
+        return;
+    }
+    if (!closeQuery()) {
+        event->ignore();
+        return;
+    }
+    fnFormClose();
     event->accept();
+}
+
+void TfrmMain::fnFormClose() {
+    fnGameOver();
+    hide();
+    fnSettingsFile(st).writeString(kSectionPreference, "AutoPlay",
+                                   menu_[Command::Autoplay]->isChecked() ? "Y" : "N");
+    timer1_->stop();
+    fnGlobalsFree(st);
+    if (counter_) counter_->fnCardCounterSavePrefs();
+    library_.unload();
+    // No resize or engine event may reach the released state while the window goes away.
+    surface_->resized = nullptr;
+    surface_->setMouse(nullptr);
+    if (st.view == view_.get()) st.view = previousView_;
+    closed_ = true;
 }
 
 } // namespace kst

@@ -1,73 +1,147 @@
-// The main window opens and closes on a program folder of its own and leaves a valid settings
-// file, the version marker and the counted run behind.
-#include <QTemporaryDir>
+// The program starts and ends on a program folder of its own: what start-up reads and writes
+// (settings, players, run counter, version marker, the window's saved place and size) and what
+// the close writes back (window state, automatic play, the card counter's keys).
 #include <QtTest>
 
 #include "app/shared_state.h"
 #include "platform/file_system.h"
+#include "platform/missing_file.h"
 #include "platform/profile_file.h"
+#include "support/program_folder.h"
+#include "table/card_counter.h"
 #include "table/main_window.h"
+#include "table/program_start.h"
 
 using namespace kst;
+using kst::test::ProgramFolder;
+
+namespace {
+
+struct Run {
+    RecordingUi ui;
+    SharedState st;
+    std::unique_ptr<TfrmMain> window;
+    bool exposed = false;
+
+    explicit Run(const std::string& folder) {
+        fnGlobalsCreate(st, folder);
+        st.ui = &ui;
+        window = fnStartProgram(st);
+        // The first activation follows the first showing.
+        exposed = QTest::qWaitForWindowExposed(window.get());
+        QCoreApplication::processEvents();
+    }
+    // Closes the window as the player would; true when it closed.
+    bool close() {
+        window->close();
+        QCoreApplication::processEvents();
+        return !window->isVisible();
+    }
+};
+
+std::string cfg(const ProgramFolder& folder) {
+    return folder.file("DATA/CFG.DAT");
+}
+std::string prefKey(const ProgramFolder& folder, const char* key) {
+    return profileReadString(cfg(folder), "Preference", key, "<absent>");
+}
+
+} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
 
-    // One start and close of the program on the folder; returns what the window showed.
-    static std::vector<std::string> startAndClose(const QString& folder) {
-        // A program folder is not complete without its game-definition file.
-        QFile::copy(KESTROVA_PROGRAM_DIR "/GAMES.DAT", folder + "/GAMES.DAT");
-        RecordingUi ui;
-        SharedState st;
-        fnGlobalsCreate(st, folder.toStdString() + "/");
-        st.ui = &ui;
-        {
-            TfrmMain window(st);
-            window.show();
-            if (!QTest::qWaitForWindowExposed(&window)) return {"window not shown"};
-            if (window.windowTitle() != "Kestrova 2000") return {"wrong title"};
-            window.close();
-        }
-        if (!st.CardTable.empty() || !st.TableauPiles.empty()) return {"shared lists not released"};
-        if (!ui.stops.empty()) return ui.stops;
-        return ui.infos;
-    }
-
   private slots:
-    void firstStartLeavesAValidSettingsFile() {
-        QTemporaryDir dir;
-        QVERIFY(startAndClose(dir.path()).empty());
-        std::string cfg = dir.filePath("DATA/CFG.DAT").toStdString();
-        auto bytes = fnReadWholeFile(cfg);
+    void firstStartWritesTheDefaultsAndTheCloseSavesTheWindow() {
+        ProgramFolder folder;
+        {
+            Run run(folder.path());
+            QVERIFY(run.exposed);
+            QVERIFY(run.window->windowTitle().startsWith("Kestrova 2000"));
+            // With no saved state the window starts maximized, the card counter hidden.
+            QVERIFY(run.window->isMaximized());
+            QVERIFY(run.window->cardCounter() && !run.window->cardCounter()->isVisible());
+            QVERIFY(run.ui.infos.empty());
+            QVERIFY(run.ui.stops.empty());
+            QVERIFY(run.close());
+            QVERIFY(run.st.CardTable.empty() && run.st.TableauPiles.empty());
+        }
+        auto bytes = fnReadWholeFile(cfg(folder));
         QVERIFY(bytes);
-        // Every line ends in CR LF.
         for (size_t at = bytes->find('\n'); at != std::string::npos; at = bytes->find('\n', at + 1))
             QVERIFY(at > 0 && (*bytes)[at - 1] == '\r');
-        QCOMPARE(profileReadString(cfg, "Preference", "UserDefault", ""), std::string("Player 1"));
-        QCOMPARE(profileReadSection(cfg, "Users"),
+        QCOMPARE(prefKey(folder, "UserDefault"), std::string("Player 1"));
+        QCOMPARE(profileReadSection(cfg(folder), "Users"),
                  (std::vector<std::string>{"User001", "User002", "User003"}));
-        QCOMPARE(profileReadInt(cfg, "Parameters", "Run_Exe", 0), 1);
-        QVERIFY(QFile::exists(dir.filePath("KSTV0410.DAT")));
+        QCOMPARE(profileReadInt(cfg(folder), "Parameters", "Run_Exe", 0), 1);
+        QVERIFY(QFile::exists(folder.qfile("KSTV0410.DAT")));
+        // A maximized window stores that alone; automatic play is on by default.
+        QCOMPARE(prefKey(folder, "MainWindowState_Maximized"), std::string("Y"));
+        QCOMPARE(prefKey(folder, "MainWindowState_Left"), std::string("<absent>"));
+        QCOMPARE(prefKey(folder, "AutoPlay"), std::string("Y"));
+        QCOMPARE(prefKey(folder, "CardCounter_Visible"), std::string("N"));
     }
 
-    void laterStartsCountTheRunAndKeepThePlayer() {
-        QTemporaryDir dir;
-        startAndClose(dir.path());
-        std::string cfg = dir.filePath("DATA/CFG.DAT").toStdString();
-        QVERIFY(profileWriteString(cfg, "Preference", "UserDefault", "Anna"));
-        QVERIFY(startAndClose(dir.path()).empty());
-        QCOMPARE(profileReadInt(cfg, "Parameters", "Run_Exe", 0), 2);
-        QCOMPARE(profileReadString(cfg, "Preference", "UserDefault", ""), std::string("Anna"));
+    void theSavedPlaceAndSizeComeBackAndGoBack() {
+        ProgramFolder folder;
+        Run(folder.path()).close();
+        for (auto [key, value] : {std::pair{"MainWindowState_Maximized", "N"},
+                                  {"MainWindowState_Width", "700"},
+                                  {"MainWindowState_Height", "500"},
+                                  {"AutoPlay", "N"},
+                                  {"UserDefault", "Anna"}})
+            QVERIFY(profileWriteString(cfg(folder), "Preference", key, value));
+        Run run(folder.path());
+        QVERIFY(!run.window->isMaximized());
+        QCOMPARE(run.window->size(), QSize(700, 500));
+        QVERIFY(!run.window->autoplayOn());
+        QVERIFY(run.window->windowTitle().contains("[Anna]"));
+        run.window->resize(640, 480);
+        QVERIFY(run.close());
+        QCOMPARE(prefKey(folder, "MainWindowState_Maximized"), std::string("N"));
+        QCOMPARE(prefKey(folder, "MainWindowState_Width"), std::string("640"));
+        QCOMPARE(prefKey(folder, "MainWindowState_Height"), std::string("480"));
+        QCOMPARE(prefKey(folder, "AutoPlay"), std::string("N"));
+        QCOMPARE(profileReadInt(cfg(folder), "Parameters", "Run_Exe", 0), 2);
+    }
+
+    void aRefusedExitKeepsTheWindowButSavesItsState() {
+        ProgramFolder folder;
+        Run(folder.path()).close();
+        QVERIFY(profileWriteString(cfg(folder), "Preference", "ConfirmQuit", "Y"));
+        QVERIFY(profileWriteString(cfg(folder), "Preference", "MainWindowState_Maximized", "N"));
+        Run run(folder.path());
+        run.ui.answer = Answer::Cancel;
+        run.window->resize(660, 470);
+        QVERIFY(!run.close());
+        QCOMPARE(run.ui.questions, std::vector<std::string>{"Exit Kestrova 2000?"});
+        QCOMPARE(prefKey(folder, "MainWindowState_Width"), std::string("660"));
+        run.ui.answer = Answer::Ok;
+        QVERIFY(run.close());
     }
 
     void anUnwritableDataFolderIsToldOnceAndTheWindowStillOpens() {
-        QTemporaryDir dir;
-        QFile blocker(dir.filePath("DATA"));
+        ProgramFolder folder;
+        QFile blocker(folder.qfile("DATA"));
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the data folder belongs
         blocker.close();
-        auto infos = startAndClose(dir.path());
-        QCOMPARE(infos.size(), size_t(1));
-        QVERIFY(QString::fromStdString(infos[0]).startsWith("Unable to write to "));
+        Run run(folder.path());
+        QCOMPARE(run.ui.infos.size(), size_t(1));
+        QVERIFY(QString::fromStdString(run.ui.infos[0]).startsWith("Unable to write to "));
+        QVERIFY(run.close());
+    }
+
+    void aMissingCardLibraryStopsTheProgram() {
+        QTemporaryDir empty;
+        RecordingUi ui;
+        SharedState st;
+        fnGlobalsCreate(st, empty.path().toStdString() + "/");
+        st.ui = &ui;
+        TfrmMain window(st);
+        QCOMPARE(ui.exitCode, kExitMissingFile);
+        QCOMPARE(ui.stops.size(), size_t(1));
+        QVERIFY(QString::fromStdString(ui.stops[0]).startsWith("Can't find/load "));
+        QVERIFY(QString::fromStdString(ui.stops[0]).endsWith("kst.rgf"));
     }
 };
 

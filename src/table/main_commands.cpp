@@ -1,0 +1,275 @@
+// The commands behind the menu items and toolbar buttons, the toolbars' looks and the enabling of
+// items by the game's state.
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "app/text_utils.h"
+#include "platform/gui/open_link.h"
+#include "table/card_counter.h"
+#include "table/main_window.h"
+#include "table/table_prefs.h"
+#include "table/table_surface.h"
+
+namespace kst {
+
+namespace {
+
+// Commands whose window or engine step is not part of the program yet: their items stay
+// disabled whatever the game's state says.
+constexpr Command kNotYetAvailable[] = {
+    Command::RestartGame,
+    Command::SelectGameNumber,
+    Command::RandomGame,
+    Command::Save,
+    Command::Players,
+    Command::Undo,
+    Command::Redo,
+    Command::Demo,
+    Command::GameStatistics,
+    Command::PlayersStatistics,
+    Command::AllGamesStatistics,
+    Command::LogStatistics,
+    Command::HiScores,
+    Command::OverallScore,
+    Command::Customize,
+    Command::CustomizeRules,
+    Command::FavoriteGames,
+    Command::Rules,
+    Command::Contents,
+    Command::TipOfTheDay,
+    Command::Newsletter,
+    Command::PublishOverallScore,
+    Command::About,
+};
+
+// The product's web site; the "Web_Site" key of section "Parameters" may name another.
+constexpr const char* kDefaultWebSite = "https://kestrova.example.org/";
+
+} // namespace
+
+bool TfrmMain::commandAvailable(Command c) {
+    for (Command missing : kNotYetAvailable)
+        if (missing == c) return false;
+    return true;
+}
+
+void TfrmMain::setItemEnabled(Command c, bool enabled) {
+    enabled = enabled && commandAvailable(c);
+    if (auto it = menu_.items.find(c); it != menu_.items.end()) it->second->setEnabled(enabled);
+    for (ToolbarPanel* bar : {pnlTB_, pnlTB1_})
+        if (QToolButton* b = bar->button(c)) b->setEnabled(enabled);
+}
+
+void TfrmMain::toolbarCommand(Command c) {
+    // The button's press shows at once; the table repaints before the command runs.
+    repaint();
+    runCommand(c);
+}
+
+void TfrmMain::runCommand(Command c) {
+    if (!commandAvailable(c)) return;
+    const auto openPage = [this](const char* page) {
+        const std::string site =
+            fnSettingsFile(st).readString(kSectionParameters, "Web_Site", kDefaultWebSite);
+        fnOpenLink(*st.ui, "HTTP", site + page);
+    };
+    switch (c) {
+    case Command::NewGame:
+        if (!fnConfirmQuitGame("")) return;
+        fnGameOver();
+        fnStartNewGame(true, true, 2, false);
+        return;
+    case Command::OpenGame:
+        openGameChooser();
+        return;
+    case Command::Exit:
+        close();
+        return;
+    case Command::Pause:
+        // The menu item ticks itself when chosen; the pause keeps its own state.
+        menu_[Command::Pause]->setChecked(pauseOn_);
+        fnSetPause(!pauseOn_);
+        return;
+    case Command::QuitGame:
+        if (fnConfirmQuitGame("")) fnQuitGame();
+        return;
+    case Command::Autoplay: {
+        const bool on = autoplayOn_ = !autoplayOn_;
+        menu_[Command::Autoplay]->setChecked(on);
+        for (ToolbarPanel* bar : {pnlTB_, pnlTB1_})
+            bar->button(Command::Autoplay)->setChecked(on);
+        // Automatic play itself runs once the engine's automatic play is part of the program.
+        return;
+    }
+    case Command::CardCounter:
+        fnToggleCardCounter();
+        return;
+    case Command::ProductNews:
+        return openPage("whatsnew.htm");
+    case Command::ProgramUpdate:
+        return openPage("download.htm");
+    case Command::Champions:
+        return openPage("champion.htm");
+    case Command::HomePage:
+        return openPage("index.htm");
+    case Command::LargeIcons:
+        return fnSetToolbarLarge(true, true);
+    case Command::SmallIcons:
+        return fnSetToolbarLarge(false, true);
+    case Command::FlatButton:
+        return fnSetToolbarFlat(true, true);
+    case Command::NoFlatButton:
+        return fnSetToolbarFlat(false, true);
+    case Command::ShowTime:
+        return fnShowTime(true, true);
+    case Command::ShowScore:
+        return fnShowScore(true, true);
+    case Command::HideTime:
+        return fnShowTime(false, true);
+    case Command::HideScore:
+        return fnShowScore(false, true);
+    default:
+        return;
+    }
+}
+
+void TfrmMain::fnSetToolbarLarge(bool large, bool save) {
+    pnlTB_->setVisible(large);
+    pnlTB1_->setVisible(!large);
+    menu_[Command::LargeIcons]->setChecked(large);
+    menu_[Command::SmallIcons]->setChecked(!large);
+    fnSizeTimeAndScore(panels_, large);
+    fnArrangeToolbarButtons();
+    placePanels();
+    fnRefreshMainWindow();
+    fnMainFormResized();
+    if (save)
+        fnSettingsFile(st).writeString(kSectionPreference, "ToolBar_Large", large ? "Y" : "N");
+}
+
+void TfrmMain::fnSetToolbarFlat(bool flat, bool save) {
+    menu_[Command::FlatButton]->setChecked(flat);
+    menu_[Command::NoFlatButton]->setChecked(!flat);
+    menu_[Command::FlatButton]->setProperty("flat", flat);
+    fnArrangeToolbarButtons();
+    const bool hints = prefText(st, pref::ShowToolTips, pref::ShowToolTipsW) == "Y";
+    for (ToolbarPanel* bar : {pnlTB_, pnlTB1_})
+        for (QToolButton* b : bar->buttons())
+            b->setToolTip(hints ? b->text() : QString());
+    placePanels();
+    if (save) fnSettingsFile(st).writeString(kSectionPreference, "ToolBar_Flat", flat ? "Y" : "N");
+}
+
+void TfrmMain::fnArrangeToolbarButtons() {
+    const bool flat = menu_[Command::FlatButton]->property("flat").toBool();
+    const int top = pnlTB1_->isVisibleTo(this) && !pnlTB_->isVisibleTo(this) ? 1 : 2;
+    const int width = surface_->width();
+    pnlTB1_->setGeometry(0, 2, width, flat ? 24 : 25);
+    pnlTB_->setGeometry(0, 2, width, flat ? 46 : 45);
+    pnlTB1_->arrange(top, flat);
+    pnlTB_->arrange(top, flat);
+}
+
+void TfrmMain::fnShowTime(bool show, bool save) {
+    panels_.pnlTempo->setProperty("wanted", show);
+    menu_[Command::ShowTime]->setEnabled(!show);
+    if (save) {
+        fnSetPrefField(st.prefs, pref::ShowTime, pref::ShowTimeW, show ? "Y" : "N");
+        fnSettingsFile(st).writeString(kSectionPreference, "Show_Time", show ? "Y" : "N");
+    }
+    placePanels();
+}
+
+void TfrmMain::fnShowScore(bool show, bool save) {
+    panels_.pnlScore->setProperty("wanted", show);
+    menu_[Command::ShowScore]->setEnabled(!show);
+    if (save) {
+        fnSetPrefField(st.prefs, pref::ShowScore, pref::ShowScoreW, show ? "Y" : "N");
+        fnSettingsFile(st).writeString(kSectionPreference, "Show_Score", show ? "Y" : "N");
+    }
+    placePanels();
+}
+
+void TfrmMain::placePanels() {
+    if (!panels_.pnlTempo) return;
+    fnLayoutStatusPanel(panels_, pnlTB_, pnlTB1_, surface_->width(), st.DemoMode,
+                        panels_.pnlTempo->property("wanted").toBool(),
+                        panels_.pnlScore->property("wanted").toBool());
+    panel1_->setGeometry(0, 0, surface_->width(), 2);
+}
+
+void TfrmMain::fnSetUndoRedoEnabled(bool enabled) {
+    const QImage undo = library_.bitmap(enabled ? "TB_UNDO" : "TB_UNDO_DIS");
+    const QImage redo = library_.bitmap(enabled ? "TB_REDO" : "TB_REDO_DIS");
+    if (!undo.isNull()) pnlTB1_->button(Command::Undo)->setIcon(QPixmap::fromImage(undo));
+    if (!redo.isNull()) pnlTB1_->button(Command::Redo)->setIcon(QPixmap::fromImage(redo));
+    setItemEnabled(Command::Undo, enabled);
+    setItemEnabled(Command::Redo, enabled);
+}
+
+void TfrmMain::fnSetAutoplayEnabled(bool enabled) {
+    const QImage glyph = library_.bitmap(enabled ? "TB_AUTOPLAY" : "TB_AUTOPLAY_DIS");
+    if (!glyph.isNull()) pnlTB1_->button(Command::Autoplay)->setIcon(QPixmap::fromImage(glyph));
+    setItemEnabled(Command::Autoplay, enabled);
+}
+
+void TfrmMain::fnEnableGameControls(bool enabled) {
+    for (Command c : {Command::NewGame, Command::RestartGame, Command::Save, Command::Rules,
+                      Command::SelectGameNumber, Command::QuitGame, Command::Pause, Command::Demo,
+                      Command::CustomizeRules})
+        setItemEnabled(c, enabled);
+    fnSetUndoRedoEnabled(enabled);
+    fnSetAutoplayEnabled(enabled);
+}
+
+void TfrmMain::fnToggleCardCounter() {
+    if (!counter_) return;
+    const bool wasVisible = counter_->isVisible();
+    counter_->hide();
+    update();
+    counter_->fnCardCounterPrepare();
+    counter_->fnCardCounterRefreshIfVisible();
+    if (!wasVisible) counter_->show();
+    menu_[Command::CardCounter]->setChecked(counter_->isVisible());
+}
+
+void TfrmMain::fnRefreshMainWindow() {
+    repaint();
+    if (counter_ && counter_->isVisible()) counter_->repaint();
+}
+
+void TfrmMain::fnBuildFavoriteGamesMenu() {
+    QMenu* game = menu_.gameMenu;
+    for (QAction* a : game->actions()) {
+        const int tag = a->property("tag").toInt();
+        if (tag == -1 || tag == -2 || tag == -3) {
+            game->removeAction(a);
+            a->deleteLater();
+        }
+    }
+    // The favourites themselves are listed once the game catalogue can name their games.
+}
+
+void TfrmMain::showPlaceholder(const QString& what) {
+    QMessageBox::information(this, QString::fromLatin1(kProgramName),
+                             what + " is not available in this version.");
+}
+
+void TfrmMain::openGameChooser() {
+    // The game chooser comes later; until then the current game is dealt.
+}
+
+} // namespace kst
+
+namespace kst {
+
+void TfrmMain::fnShowPileSizeHint() {
+    // Which pile lies under the pointer comes from the layout library's hit tests.
+}
+
+} // namespace kst

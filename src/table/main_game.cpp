@@ -1,0 +1,117 @@
+// A game's start and end as the window runs them: confirming, dealing, drawing the new deal,
+// starting and stopping the clock, enabling the items that need a running game.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+
+#include "app/game_def_words.h"
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "engine/deal_number.h"
+#include "engine/piles.h"
+#include "engine/score.h"
+#include "platform/gui/waits.h"
+#include "table/card_counter.h"
+#include "table/input_filter.h"
+#include "table/main_window.h"
+#include "table/table_drawing.h"
+#include "table/table_prefs.h"
+
+namespace kst {
+
+bool TfrmMain::fnConfirmQuitGame(const std::string& text) {
+    if (flags.VictoryAnimationRunning) return false;
+    if (prefText(st, pref::ConfirmQuitGame, pref::ConfirmQuitGameW) == "N") return true;
+    bool allowed = true;
+    if (st.GameRunning && !flags.GameWonFlag)
+        allowed = st.ui->ask(text.empty() ? "Quit this game?" : text, "", Buttons::OkCancel) ==
+                  Answer::Ok;
+    fnRefreshMainWindow();
+    return allowed;
+}
+
+void TfrmMain::fnStartNewGame(bool newDeal, bool animate, int dealMode, bool keepScreen) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    fnRefreshMainWindow();
+    fnUpdateMainCaption();
+    st.PlayState[ps::MovesSinceDeal] = 0;
+    st.PlayState[ps::StockHintShown] = 0;
+    st.CountedEvents = 0;
+    fnClearTable(st, false, newDeal);
+    fnSetPrefField(st.prefs, pref::UndoUsed, pref::UndoUsedW, "0");
+    fnSetPrefField(st.prefs, pref::RedoUsed, pref::RedoUsedW, "0");
+    if (newDeal) {
+        if (st.GameDef[gd::CardCount] == 0) fnPrepareTableForGame();
+        flags.ClockRunning = false;
+        panels_.lblTempo->setText("0:00:00");
+        st.PlayState[ps::PassNumber] = 1;
+        fnSetPrefField(st.prefs, pref::Score, pref::ScoreW, "0");
+        if (dealMode == 2) fnNewDealNumber(st);
+        dealCurrentGame();
+    }
+    st.GameRunning = true;
+    flags.GameWonFlag = false;
+    if (counter_ && counter_->isVisible()) {
+        counter_->fnCardCounterPrepare();
+        counter_->repaint();
+    }
+    if (!keepScreen) fnPaintBackgroundFromSettings(gfx_, Canvas::Table);
+    fnShowScoreLabel(fnCurrentScore(st));
+    fnRefreshClockAndPaint();
+    if (!keepScreen) {
+        fnHideTableScrollBar();
+        const bool animated =
+            animate && prefText(st, pref::DealAnimation, pref::DealAnimationW) != "N";
+        if (!animated || !gfx_.dealAnimation) {
+            fnDrawTable(gfx_, Canvas::Table, false);
+            fnPaintTableFromBuffer(gfx_);
+        } else {
+            fnPaintTableFromBuffer(gfx_);
+            filter_->runBlocked([this] { fnDrawTable(gfx_, Canvas::Window, true); });
+        }
+    }
+    if (!flags.ClockRunning) {
+        flags.ClockRunning = true;
+        st.GameClockStart = now();
+        fnRefreshClockAndPaint();
+    }
+    if (counter_ && counter_->isVisible()) {
+        counter_->fnCardCounterUpdate();
+        counter_->repaint();
+    }
+    QApplication::restoreOverrideCursor();
+    setItemEnabled(Command::Pause, true);
+    setItemEnabled(Command::QuitGame, true);
+}
+
+void TfrmMain::dealCurrentGame() {
+    // The deal itself comes from the engine's dealing of a layout.
+}
+
+void TfrmMain::fnGameOver() {
+    if (!st.GameRunning) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    panels_.pnlPilesSize->hide();
+    if (st.GameDef[gd::GameType] == 9) flags.GameWonFlag = fnCurrentScore(st) >= 100;
+    flags.ClockRunning = false;
+    setItemEnabled(Command::Pause, false);
+    setItemEnabled(Command::QuitGame, false);
+    st.PlayState[ps::DraggedCard] = 0;
+    st.PlayState[ps::DraggedRunTop] = 0;
+    fnRefreshClockAndPaint();
+    flags.GameWonFlag = false;
+    st.GameRunning = false;
+    flags.AutoplayStop = true;
+    st.PlayState[ps::ExitRequested] = 0;
+    QApplication::restoreOverrideCursor();
+    filter_->restore();
+}
+
+void TfrmMain::fnQuitGame() {
+    fnGameOver();
+    fnCopyBackgroundToCanvas(gfx_, Canvas::Table);
+    fnPaintTableFromBuffer(gfx_);
+    openGameChooser();
+}
+
+} // namespace kst

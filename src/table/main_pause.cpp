@@ -1,0 +1,126 @@
+// The pause: the table hides behind a green screen with two pictures, one of them swinging
+// sideways, and the game clock stands still until a key or a mouse button ends it.
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+
+#include "app/shared_state.h"
+#include "platform/colors.h"
+#include "platform/gui/display.h"
+#include "platform/gui/waits.h"
+#include "table/input_filter.h"
+#include "table/main_window.h"
+#include "table/table_drawing.h"
+#include "table/table_surface.h"
+
+namespace kst {
+
+namespace {
+
+const QColor kPauseGreen(0, 128, 0);
+
+// A library picture whose pure pause green is see-through.
+QImage pausePicture(const CardLibrary& library, const char* name) {
+    QImage pic = library.bitmap(name);
+    if (pic.isNull()) return pic;
+    pic = pic.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = kPauseGreen.rgb();
+    for (int y = 0; y < pic.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pic.scanLine(y));
+        for (int x = 0; x < pic.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
+    }
+    return pic;
+}
+
+} // namespace
+
+bool TfrmMain::paused() const {
+    return pauseOn_;
+}
+
+void TfrmMain::fnSetPause(bool on) {
+    QAction* item = menu_[Command::Pause];
+    if (!on) {
+        if (!pauseOn_) return;
+        pauseOn_ = false;
+        item->setChecked(false);
+        fnRefreshMainWindow();
+        fnRefreshClockAndPaint();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        fnRedrawTable();
+        // The paused span does not count: the clock's start moves forward by it.
+        st.GameClockStart = now() - (st.PauseStart - st.GameClockStart);
+        flags.ClockRunning = st.GameRunning;
+        filter_->restore();
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    if (pauseOn_ || closed_) return;
+    pauseOn_ = true;
+    item->setChecked(true);
+    fnRefreshMainWindow();
+    fnRefreshClockAndPaint();
+    flags.ClockRunning = false;
+    st.PauseStart = now();
+    filter_->setMode(InputFilterMode::EndPause);
+
+    const int W = surface_->width(), H = surface_->height();
+    const QRect screen(0, 0, W + 1, H + 1);
+    {
+        QPainter p(&gfx_.BackgroundBuffer);
+        fnGradientFill(p, screen, fnRGB(0, 128, 0), fnRGB(0, 0, 0));
+    }
+    fnCopyBackgroundRect(gfx_, Canvas::Table, screen);
+    fnCopyTableToWindow(gfx_, screen);
+
+    const QImage pic1 = pausePicture(library_, "BMP_PAUSE_1");
+    const QImage pic2 = pausePicture(library_, "BMP_PAUSE_2");
+    const int x1 = std::max(5, (W - pic1.width()) / 2);
+    const int y1 = std::max(100, (H - pic1.height() - 45 - pic2.height()) / 2);
+    const int x2 = std::max(5, (W - pic2.width()) / 2);
+    const int y2 = y1 + pic1.height() + 15;
+    const int shift = gfx_.scrollShift(Canvas::Table);
+    {
+        QPainter p(&gfx_.TableBuffer);
+        if (!pic1.isNull()) p.drawImage(x1, y1 + shift, pic1);
+        if (!pic2.isNull()) p.drawImage(x2, y2 + shift, pic2);
+    }
+    const int r = x1 - x2 + 2;
+    const QRect swing(QPoint(x1 - r, y1), QPoint(x1 + pic1.width() + r, y2 + pic2.height()));
+    fnCopyTableToWindow(gfx_, screen);
+
+    // The picture swings with its own piece of the gradient: the gradient only changes from top
+    // to bottom, so moving that piece sideways leaves no seam.
+    RunningLoop loop(*this);
+    int x = x1, step = 3;
+    while (pauseOn_ && !closed_) {
+        if (!pic1.isNull()) {
+            int next = x + step;
+            if (step > 0 && next > x1 + r) {
+                next = x;
+                step = -3;
+            } else if (step < 0 && next < x1 - r) {
+                next = x;
+                step = 3;
+            }
+            if (next != x) {
+                const QRect from(x, y1 + shift, pic1.width(), pic1.height());
+                const QImage piece = gfx_.TableBuffer.copy(from);
+                {
+                    QPainter p(&gfx_.TableBuffer);
+                    p.setCompositionMode(QPainter::CompositionMode_Source);
+                    p.drawImage(next, y1 + shift, piece);
+                }
+                const int stripX = next > x ? x : next + pic1.width();
+                fnCopyBackgroundRect(gfx_, Canvas::Table, QRect(stripX, y1, 3, pic1.height()));
+                x = next;
+                fnCopyTableToWindow(gfx_, swing);
+            }
+        }
+        fnDelayProcessMessages(80);
+    }
+    fnRefreshMainWindow();
+}
+
+} // namespace kst

@@ -1,0 +1,178 @@
+// The main window's table: wiring the drawing to the window, the pictures it draws with, the
+// full redraw, the resize step and the table's scroll bar.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "app/game_def_words.h"
+#include "app/program_paths.h"
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "table/geometry_shim.h"
+#include "table/main_window.h"
+#include "table/overlays.h"
+#include "table/table_drawing.h"
+#include "table/table_prefs.h"
+#include "table/table_surface.h"
+
+namespace kst {
+
+namespace {
+
+QSize primaryScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(800, 600);
+}
+
+} // namespace
+
+void TfrmMain::wireDrawing() {
+    gfx_.windowChanged = [this](const QRect& r) { surface_->update(r); };
+    gfx_.imageFile = [this](const std::string& name) {
+        return QImage(
+            QString::fromLocal8Bit(fnProgramPath(st, "Images\\" + name + ".bmp").c_str()));
+    };
+    gfx_.customBackgroundFile = [this] {
+        return fnSettingsFile(st).readString(kSectionPreference, "Customized_Background", "");
+    };
+    gfx_.customBackgroundMissing = [this](const std::string& file) {
+        st.ui->showInfo("Customized background image not found: " + file);
+        IniFile ini = fnSettingsFile(st);
+        ini.writeString(kSectionPreference, "Customized_Background", "");
+        ini.writeString(kSectionPreference, "Background_Def", "Y");
+    };
+    gfx_.updateScrollBar = [this] { fnUpdateTableScrollBar(); };
+    gfx_.scrollToTop = [this] {
+        const QSignalBlocker quiet(panels_.scrBarMain);
+        panels_.scrBarMain->setValue(0);
+        fnApplyTableScroll(false);
+    };
+    gfx_.drawOverlays = [this] {
+        if (st.GameDef[gd::GameType] == 10) fnDrawFoundationRankHints(gfx_);
+    };
+    const QSize screen = primaryScreenSize();
+    fnSizeBuffers(gfx_, screen + QSize(30, 30), QSize(1, 1));
+}
+
+QCursor TfrmMain::pointer(int id) const {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? QCursor() : it->second;
+}
+
+void TfrmMain::loadTablePictures() {
+    // The card pictures of the current size and set come with the card-size loader.
+}
+
+void TfrmMain::fnLayoutTable() {
+    // The pile places come from the layout library once it is part of the program.
+}
+
+void TfrmMain::fnPrepareTableForGame() {
+    fnLayoutTable();
+}
+
+void TfrmMain::fnRedrawTable() {
+    if (closed_) return;
+    // Growing the scroll range inside a draw asks for another draw on the larger buffers.
+    if (redrawing_) {
+        redrawAgain_ = true;
+        return;
+    }
+    redrawing_ = true;
+    for (int pass = 0; pass < 3; ++pass) {
+        redrawAgain_ = false;
+        fnLayoutTable();
+        fnPaintBackgroundFromSettings(gfx_, Canvas::Table);
+        fnDrawTable(gfx_, Canvas::Table, false);
+        if (!redrawAgain_) break;
+    }
+    fnPaintTableFromBuffer(gfx_);
+    if (st.GameDef[gd::TableauCount] > 0) fnDrawDestCardsOwnPositions(gfx_, Canvas::Table, true);
+    surface_->update();
+    redrawing_ = false;
+}
+
+void TfrmMain::fnPaintEmptyTable() {
+    fnPaintBackgroundFromSettings(gfx_, Canvas::Table);
+    fnPaintTableFromBuffer(gfx_);
+}
+
+void TfrmMain::fnMainFormResized() {
+    if (closed_ || !panels_.pnlTempo) return;
+    fnArrangeToolbarButtons();
+    placePanels();
+    fnUpdateTableScrollBar();
+    QSize buffer = gfx_.TableBuffer.size();
+    if (!panels_.scrBarMain->isVisible())
+        buffer = primaryScreenSize() + QSize(30, 30);
+    else
+        fnPlaceTableScrollBar();
+    fnSizeBuffers(gfx_, buffer, surface_->size().expandedTo(QSize(1, 1)));
+    if (panels_.pnlStatusBar->isVisible())
+        panels_.pnlStatusBar->setGeometry(0, surface_->height() - panels_.pnlStatusBar->height(),
+                                          surface_->width(), panels_.pnlStatusBar->height());
+    if (!flags.FirstActivationPending && !paused()) fnRedrawTable();
+}
+
+void TfrmMain::fnUpdateTableScrollBar() {
+    QScrollBar* bar = panels_.scrBarMain;
+    const int C = surface_->height();
+    const int L = st.PlayState[ps::LowestCardY];
+    const int H = st.CardHeight;
+    const int spread = st.GameDef[gd::TableauSpread];
+    const bool allowed = prefText(st, pref::VertScrollBar, pref::VertScrollBarW) == "Y" &&
+                         (spread == 1 || spread == 8);
+    const bool visible = bar->isVisible();
+    const bool moreRoom = (!visible && C < L) || (visible && gfx_.TableBuffer.height() - 2 * H < L);
+    if (visible && (!allowed || C >= L)) {
+        {
+            const QSignalBlocker quiet(bar);
+            bar->setValue(0);
+            bar->setMaximum(100);
+        }
+        fnApplyTableScroll(false);
+        bar->hide();
+        gfx_.flags.ScrollBarVisible = false;
+        fnMainFormResized();
+        return;
+    }
+    if (moreRoom && allowed) {
+        const int E = 2 * H + (L - C);
+        fnSizeBuffers(gfx_, gfx_.TableBuffer.size() + QSize(0, E), gfx_.WindowImage.size());
+        bar->setMaximum(bar->maximum() + E - 30);
+        bar->show();
+        gfx_.flags.ScrollBarVisible = true;
+        fnPlaceTableScrollBar();
+        fnRedrawTable();
+    }
+}
+
+void TfrmMain::fnApplyTableScroll(bool repaint) {
+    const int position = panels_.scrBarMain->value();
+    st.PlayState[ps::VertScrollOffset] = static_cast<int16_t>(position);
+    for (int i = 0; i < 3; ++i)
+        stockBaseYScrolled(st, i) = stockBaseY(st, i) - position;
+    st.PlayState[ps::PokerPanelY] =
+        static_cast<int16_t>(st.PlayState[ps::PokerPanelBottom] - position);
+    if (repaint) fnPaintTableFromBuffer(gfx_);
+}
+
+void TfrmMain::fnHideTableScrollBar() {
+    {
+        const QSignalBlocker quiet(panels_.scrBarMain);
+        panels_.scrBarMain->setValue(0);
+    }
+    fnApplyTableScroll(false);
+    panels_.scrBarMain->hide();
+    gfx_.flags.ScrollBarVisible = false;
+}
+
+void TfrmMain::fnPlaceTableScrollBar() {
+    QScrollBar* bar = panels_.scrBarMain;
+    const ToolbarPanel* tb = pnlTB_->isVisible() ? pnlTB_ : pnlTB1_;
+    const int top = tb->isVisible() ? tb->y() + tb->height() + 2 : 0;
+    bar->setGeometry(surface_->width() - bar->width(), top, bar->width(), surface_->height() - top);
+    bar->raise();
+}
+
+} // namespace kst

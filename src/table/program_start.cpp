@@ -1,0 +1,31 @@
+#include "table/program_start.h"
+
+#include <QApplication>
+
+#include "app/shared_state.h"
+#include "app/text_utils.h"
+#include "table/main_window.h"
+#include "table/splash.h"
+
+namespace kst {
+
+std::unique_ptr<TfrmMain> fnStartProgram(SharedState& st) {
+    QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    auto splash = std::make_unique<TfrmSplashForm>();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    auto window = std::make_unique<TfrmMain>(st);
+    window->fnRestoreMainWindowState();
+    window->fnCreateCardCounter();
+    splash->repaint();
+
+    splash->hide();
+    splash.reset();
+    QApplication::restoreOverrideCursor();
+    window->show();
+    return window;
+}
+
+} // namespace kst

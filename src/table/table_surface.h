@@ -1,0 +1,52 @@
+// The card table itself: the main window's client area below the menu bar. It shows the window
+// image of the table drawing and hands its mouse events to the mouse controller; the toolbars and
+// panels are its children and lie over the top and bottom of the table.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QImage;
+
+namespace kst {
+
+// The mouse controller's side of the table. Positions are window positions of the table.
+class TableMouse {
+  public:
+    virtual ~TableMouse() = default;
+    virtual void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) = 0;
+    virtual void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                           QPoint at) = 0;
+    virtual void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) = 0;
+    virtual void doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                             QPoint at) = 0;
+};
+
+class TableSurface final : public QWidget {
+    Q_OBJECT
+  public:
+    TableSurface(const QImage& windowImage, QWidget* parent);
+
+    // Null until the mouse controller is attached; the table then ignores the mouse.
+    void setMouse(TableMouse* mouse) { mouse_ = mouse; }
+    TableMouse* mouse() const { return mouse_; }
+
+    std::function<void()> resized;
+    // Any character typed on the table.
+    std::function<void()> keyTyped;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    const QImage& image_;
+    TableMouse* mouse_ = nullptr;
+};
+
+} // namespace kst

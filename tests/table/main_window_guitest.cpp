@@ -1,0 +1,158 @@
+// The main window around a game: items that need a running game, the toolbar and panel
+// switches, the pause holding the clock, and closing while the pause runs.
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/shared_state.h"
+#include "platform/profile_file.h"
+#include "support/program_folder.h"
+#include "table/input_filter.h"
+#include "table/main_window.h"
+#include "table/program_start.h"
+#include "table/table_surface.h"
+
+using namespace kst;
+using kst::test::ProgramFolder;
+
+namespace {
+
+struct Window {
+    ProgramFolder folder;
+    RecordingUi ui;
+    SharedState st;
+    std::unique_ptr<TfrmMain> w;
+    int64_t now = 1'000'000; // the fake monotonic clock, in milliseconds
+
+    Window() {
+        fnGlobalsCreate(st, folder.path());
+        st.ui = &ui;
+        w = fnStartProgram(st);
+        w->clock = [this] { return now; };
+        exposed = QTest::qWaitForWindowExposed(w.get());
+        QCoreApplication::processEvents();
+    }
+    bool exposed = false;
+    bool enabled(Command c) const { return w->menus()[c]->isEnabled(); }
+    QString clockText() const { return w->panels().lblTempo->text(); }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void itemsFollowTheGameState() {
+        Window win;
+        QVERIFY(win.exposed);
+        QVERIFY(!win.enabled(Command::Pause));
+        QVERIFY(!win.enabled(Command::QuitGame));
+        win.w->fnStartNewGame(true, false, 2, false);
+        QVERIFY(win.enabled(Command::Pause));
+        QVERIFY(win.enabled(Command::QuitGame));
+        win.w->fnGameOver();
+        QVERIFY(!win.enabled(Command::Pause));
+        QVERIFY(!win.enabled(Command::QuitGame));
+        // Disabling and enabling the game controls never enables what the program lacks.
+        win.w->fnEnableGameControls(false);
+        QVERIFY(!win.enabled(Command::NewGame));
+        QVERIFY(!win.w->toolbar(true)->button(Command::NewGame)->isEnabled());
+        win.w->fnEnableGameControls(true);
+        QVERIFY(win.enabled(Command::NewGame));
+        for (Command c : {Command::NewGame, Command::Undo, Command::Save, Command::Rules})
+            QCOMPARE(win.enabled(c), TfrmMain::commandAvailable(c));
+    }
+
+    void theToolbarAndPanelSwitchesAreSaved() {
+        Window win;
+        const std::string cfg = win.folder.file("DATA/CFG.DAT");
+        // The small toolbar is the default; "Show time" is greyed while the time shows.
+        QVERIFY(win.w->toolbar(false)->isVisible() && !win.w->toolbar(true)->isVisible());
+        QVERIFY(!win.enabled(Command::ShowTime));
+        win.w->runCommand(Command::LargeIcons);
+        QVERIFY(win.w->toolbar(true)->isVisible() && !win.w->toolbar(false)->isVisible());
+        QCOMPARE(profileReadString(cfg, "Preference", "ToolBar_Large", ""), std::string("Y"));
+        win.w->runCommand(Command::HideTime);
+        QVERIFY(!win.w->panels().pnlTempo->isVisible());
+        QVERIFY(win.enabled(Command::ShowTime));
+        QCOMPARE(profileReadString(cfg, "Preference", "Show_Time", ""), std::string("N"));
+        // Without the time panel the score panel takes its place at the right edge.
+        const QWidget* score = win.w->panels().pnlScore;
+        QVERIFY(score->isVisible());
+        QCOMPARE(score->x() + score->width(), win.w->table()->width() - 15);
+    }
+
+    void thePauseHoldsTheClock() {
+        Window win;
+        win.w->fnStartNewGame(true, false, 2, false);
+        win.now += 5'000;
+        win.w->Timer1Timer();
+        QCOMPARE(win.clockText(), QString("0:00:05"));
+        QString duringPause;
+        bool screenGreen = false;
+        QTimer::singleShot(20, [&] {
+            // Half a minute passes while the table is hidden.
+            win.now += 30'000;
+            win.w->Timer1Timer();
+            duringPause = win.clockText();
+            const QRgb corner = win.w->gfx().WindowImage.pixel(2, win.w->table()->height() / 2);
+            screenGreen = qGreen(corner) > qRed(corner) + 20 && qBlue(corner) < 10;
+            QTest::keyClick(win.w->table(), Qt::Key_Space);
+        });
+        win.w->runCommand(Command::Pause);
+        QVERIFY(!win.w->paused());
+        QVERIFY(screenGreen);
+        QCOMPARE(duringPause, QString("0:00:05"));
+        QCOMPARE(win.w->inputFilter().mode(), InputFilterMode::Pass);
+        win.w->Timer1Timer();
+        QCOMPARE(win.clockText(), QString("0:00:05"));
+        win.now += 2'000;
+        win.w->Timer1Timer();
+        QCOMPARE(win.clockText(), QString("0:00:07"));
+    }
+
+    void aShortcutDuringThePauseOnlyEndsThePause() {
+        Window win;
+        win.w->fnStartNewGame(true, false, 2, false);
+        const bool autoplay = win.w->autoplayOn();
+        // F7 would switch automatic play: the pause's filter eats it and ends the pause.
+        QTimer::singleShot(20, [&] { QTest::keyClick(win.w->table(), Qt::Key_F7); });
+        win.w->runCommand(Command::Pause);
+        QVERIFY(!win.w->paused());
+        QCOMPARE(win.w->autoplayOn(), autoplay);
+        // Afterwards the shortcut works again.
+        QTest::keyClick(win.w->table(), Qt::Key_F7);
+        QCOMPARE(win.w->autoplayOn(), !autoplay);
+    }
+
+    void aMouseButtonEndsThePause() {
+        Window win;
+        win.w->fnStartNewGame(true, false, 2, false);
+        QTimer::singleShot(
+            20, [&] { QTest::mouseClick(win.w->table(), Qt::RightButton, {}, QPoint(50, 200)); });
+        win.w->runCommand(Command::Pause);
+        QVERIFY(!win.w->paused());
+        QVERIFY(win.w->flags.ClockRunning);
+    }
+
+    void closingDuringThePauseWaitsForItsLoop() {
+        Window win;
+        win.w->fnStartNewGame(true, false, 2, false);
+        bool openInsideLoop = false;
+        QTimer::singleShot(20, [&] {
+            win.w->close();
+            // Nothing is released while the pause's loop still runs below this call.
+            openInsideLoop = !win.st.CardTable.empty();
+        });
+        win.w->runCommand(Command::Pause);
+        QVERIFY(openInsideLoop);
+        QVERIFY(!win.w->paused());
+        QTRY_VERIFY(!win.w->isVisible());
+        QVERIFY(win.st.CardTable.empty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_guitest.moc"
