@@ -9,6 +9,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "engine/history.h"
 #include "platform/gui/open_link.h"
 #include "table/card_counter.h"
 #include "table/main_window.h"
@@ -90,6 +91,10 @@ void TfrmMain::runCommand(Command c) {
     case Command::Exit:
         close();
         return;
+    case Command::Undo:
+    case Command::Redo:
+        fnUndoRedo(st, c == Command::Undo, false);
+        return;
     case Command::Pause:
         // The menu item ticks itself when chosen; the pause keeps its own state.
         menu_[Command::Pause]->setChecked(pauseOn_);
@@ -99,13 +104,19 @@ void TfrmMain::runCommand(Command c) {
         if (fnConfirmQuitGame("")) fnQuitGame();
         return;
     case Command::Autoplay: {
-        const bool on = autoplayOn_ = !autoplayOn_;
-        menu_[Command::Autoplay]->setChecked(on);
-        for (ToolbarPanel* bar : {pnlTB_, pnlTB1_})
-            bar->button(Command::Autoplay)->setChecked(on);
-        // Automatic play itself runs once the engine's automatic play is part of the program.
+        autoplayOn_ = !autoplayOn_;
+        syncAutoplaySwitch();
+        if (autoplayOn_) runAutoplay();
         return;
     }
+    case Command::Rules:
+        // The rules of game n are the help topic 3000 + n.
+        if (const auto id = fnStrToInt(prefText(st, pref::Game, pref::GameW)); id && *id >= 0)
+            st.ui->showHelp(3000 + *id, HelpWindow::Rules);
+        return;
+    case Command::Contents:
+        st.ui->showHelp(0, HelpWindow::Proc);
+        return;
     case Command::CardCounter:
         fnToggleCardCounter();
         return;
@@ -216,6 +227,18 @@ void TfrmMain::fnSetAutoplayEnabled(bool enabled) {
     const QImage glyph = library_.bitmap(enabled ? "TB_AUTOPLAY" : "TB_AUTOPLAY_DIS");
     if (!glyph.isNull()) pnlTB1_->button(Command::Autoplay)->setIcon(QPixmap::fromImage(glyph));
     setItemEnabled(Command::Autoplay, enabled);
+    syncAutoplaySwitch();
+}
+
+void TfrmMain::syncAutoplaySwitch() {
+    menu_[Command::Autoplay]->setChecked(autoplayOn_);
+    for (ToolbarPanel* bar : {pnlTB_, pnlTB1_})
+        bar->button(Command::Autoplay)->setChecked(autoplayOn_);
+    st.AutoplayOn = autoplayOn_ && menu_[Command::Autoplay]->isEnabled();
+}
+
+void TfrmMain::runAutoplay() {
+    // Automatic play to the foundations joins here with the engine's automatic play.
 }
 
 void TfrmMain::fnEnableGameControls(bool enabled) {
@@ -258,10 +281,6 @@ void TfrmMain::fnBuildFavoriteGamesMenu() {
 void TfrmMain::showPlaceholder(const QString& what) {
     QMessageBox::information(this, QString::fromLatin1(kProgramName),
                              what + " is not available in this version.");
-}
-
-void TfrmMain::openGameChooser() {
-    // The game chooser comes later; until then the current game is dealt.
 }
 
 } // namespace kst

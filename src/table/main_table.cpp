@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "app/game_def_file.h"
 #include "app/game_def_words.h"
 #include "app/program_paths.h"
 #include "app/settings_file.h"
@@ -68,6 +69,20 @@ void TfrmMain::fnLayoutTable() {
 }
 
 void TfrmMain::fnPrepareTableForGame() {
+    st.GameDef.fill(0);
+    fnLoadGameDef(st);
+    const std::string size = prefText(st, pref::CardSize, pref::CardSizeW);
+    if (prefText(st, pref::CardSize, pref::CardSizeW) != size) loadTablePictures();
+    auto& geo = st.geometry;
+    geo.StockX.fill(kPileAbsent);
+    geo.StockY.fill(kPileAbsent);
+    geo.FoundationX.fill(kPileAbsent - 1);
+    geo.FoundationY.fill(kPileAbsent - 1);
+    geo.TableauX.fill(kPileAbsent - 2);
+    geo.TableauY.fill(kPileAbsent - 2);
+    geo.ReserveX.fill(kPileAbsent - 3);
+    geo.ReserveY.fill(kPileAbsent - 3);
+    fnSetAutoplayEnabled(st.GameDef[gd::AutoPlayAvailable] != 0);
     fnLayoutTable();
 }
 

@@ -1,8 +1,38 @@
 #include "table/main_table_view.h"
 
+#include "app/game_def_words.h"
+#include "app/shared_state.h"
+#include "engine/piles.h"
+#include "table/card_counter.h"
+#include "table/card_places.h"
 #include "table/main_window.h"
+#include "table/overlays.h"
+#include "table/table_drawing.h"
 
 namespace kst {
+
+namespace {
+
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+bool stockGroup(const std::string& pile) {
+    return pile == "Mazzo" || pile == "Mazzo_Vis" || pile == "Mazzo_Waste";
+}
+
+// Redraws what a pile shows now on the table buffer: the top of a stock-group pile or a
+// foundation, every card of a tableau pile or reserve.
+void redrawPileOnTable(TableGfx& g, const std::string& pile) {
+    if (stockGroup(pile) || startsWith(pile, "Dest")) {
+        const int index = startsWith(pile, "Dest") ? fnPileNumber(pile, "Dest", 2) - 1 : 0;
+        fnRedrawStockPileTop(g, pile, index, Canvas::Table);
+    } else {
+        fnRedrawPile(g, pile, 0, 0, false, Canvas::Table);
+    }
+}
+
+} // namespace
 
 void MainTableView::paintEmptyTable() {
     w_.fnPaintEmptyTable();
@@ -14,6 +44,89 @@ void MainTableView::showScore(int score) {
 
 void MainTableView::refreshCaption() {
     w_.fnUpdateMainCaption();
+}
+
+void MainTableView::cardMoved(const CardMove& move) {
+    TableGfx& g = w_.gfx();
+    SharedState& st = w_.state();
+    const bool fan = startsWith(move.from, "Fila") || startsWith(move.from, "Appogg");
+    if (fan) {
+        // The source pile as it was: the moved cards stood at fromSlot, now on top of `to`.
+        const std::string now = pileStringByName(st, move.from);
+        const std::string to = pileStringByName(st, move.to);
+        const size_t moved = static_cast<size_t>(std::max(move.cards, 1)) * 3;
+        const size_t slot = std::min(now.size(), static_cast<size_t>(move.fromSlot) * 3);
+        std::string before = now;
+        before.insert(slot, to.size() >= moved ? to.substr(to.size() - moved) : to);
+        g.flags.DragRectHeight = st.CardHeight + (move.cards - 1) * st.PlayState[ps::FanSpacing0];
+        const int x = startsWith(move.from, "Fila")
+                          ? st.geometry.TableauX[fnPileNumber(move.from, "Fila", 2) - 1]
+                          : fnReserveX(st, fnPileNumber(move.from, "Appogg", 2) - 1);
+        fnRedrawAfterCardsLeave(g, now, before, x, move.from, Canvas::Table);
+    }
+    redrawPileOnTable(g, move.from);
+    redrawPileOnTable(g, move.to);
+    fnPaintTableFromBuffer(g);
+}
+
+void MainTableView::cardTurnedUp(int, const std::string& pile) {
+    redrawPileOnTable(w_.gfx(), pile);
+    fnPaintTableFromBuffer(w_.gfx());
+}
+
+void MainTableView::pileChanged(const std::string& pile) {
+    if (stockGroup(pile) || startsWith(pile, "Dest")) {
+        redrawPileOnTable(w_.gfx(), pile);
+        fnPaintTableFromBuffer(w_.gfx());
+    } else {
+        // A fan may have shrunk by any number of cards: the table is drawn again.
+        tableChanged();
+    }
+}
+
+void MainTableView::tableChanged() {
+    TableGfx& g = w_.gfx();
+    fnPaintBackgroundFromSettings(g, Canvas::Table);
+    fnDrawTable(g, Canvas::Table, false);
+    fnPaintTableFromBuffer(g);
+    fnDrawDestCardsOwnPositions(g, Canvas::Table, true);
+}
+
+void MainTableView::stockRedealMark(bool armed) {
+    w_.fnDrawStockMark(armed);
+}
+
+void MainTableView::cardHighlighted(int card, bool) {
+    // The highlight inverts the card's picture: the second call gives the card back.
+    int l = 0, t = 0, r = 0, b = 0;
+    if (!fnFindCardRect(w_.state(), card, l, t, r, b)) return;
+    fnHighlightCard(w_.gfx(), Canvas::Table, false, l, t, r + 1, b + 1);
+    fnPaintTableFromBuffer(w_.gfx());
+}
+
+void MainTableView::foundationHintsChanged() {
+    fnDrawFoundationRankHints(w_.gfx());
+}
+
+void MainTableView::countCard(int card, int area, bool entered, bool faceUp) {
+    TfrmCardCounter* counter = w_.cardCounter();
+    if (!counter || !counter->isVisible()) return;
+    const int where = area == 1 ? CounterStock : area == 2 ? CounterWaste : CounterElsewhere;
+    counter->fnCardCounterSetCard(card, where, entered ? CounterShow : CounterNone, faceUp);
+}
+
+void MainTableView::countAllCards() {
+    TfrmCardCounter* counter = w_.cardCounter();
+    if (counter && counter->isVisible()) counter->fnCardCounterSetCard(-1, 0, CounterShow, false);
+}
+
+void MainTableView::undoRedoEnabled(bool enabled) {
+    w_.fnSetUndoRedoEnabled(enabled);
+}
+
+void MainTableView::gameWon() {
+    w_.state().GameWonFlag = true;
+    w_.fnGameOver();
 }
 
 } // namespace kst

@@ -1,4 +1,5 @@
-// The engine's events as the main window turns them into pictures and sounds.
+// The engine's events as the main window turns them into pictures and sounds. Cards are put
+// down at once here; the card flights of the animations take over where they are switched on.
 #pragma once
 
 #include "engine/table_view.h"
@@ -13,6 +14,18 @@ class MainTableView final : public TableView {
     void paintEmptyTable() override;
     void showScore(int score) override;
     void refreshCaption() override;
+
+    void cardMoved(const CardMove& move) override;
+    void cardTurnedUp(int card, const std::string& pile) override;
+    void pileChanged(const std::string& pile) override;
+    void tableChanged() override;
+    void stockRedealMark(bool armed) override;
+    void cardHighlighted(int card, bool on) override;
+    void foundationHintsChanged() override;
+    void countCard(int card, int area, bool entered, bool faceUp) override;
+    void countAllCards() override;
+    void undoRedoEnabled(bool enabled) override;
+    void gameWon() override;
 
   private:
     TfrmMain& w_;

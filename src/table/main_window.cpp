@@ -23,6 +23,7 @@
 #include "dialogs/msg_advice.h"
 #include "engine/cards.h"
 #include "engine/deal_number.h"
+#include "engine/history.h"
 #include "engine/piles.h"
 #include "platform/gui/display.h"
 #include "platform/missing_file.h"
@@ -165,6 +166,8 @@ void TfrmMain::fnInitProgram() {
     flags = MainWindowFlags{};
     st.GameRunning = false;
 
+    previousView_ = st.view;
+    st.view = view_.get();
     fnEnsureDataFolder(st);
     const PreferenceLoad load = fnLoadPreferences(st, fnColorCount(this));
     fnSetToolbarLarge(load.toolbarLarge, false);
@@ -190,7 +193,7 @@ void TfrmMain::fnInitProgram() {
     if (!fnStartupReadCatalogue(st)) return;
 
     loadTablePictures();
-    fnSetUndoRedoEnabled(prefText(st, pref::UndoEnabled, pref::UndoEnabledW) != "2");
+    fnApplyUndoAvailability(st);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive) m_AppActivate();
     });
@@ -198,8 +201,6 @@ void TfrmMain::fnInitProgram() {
     fnInstallationHousekeeping(st);
     st.PlayState[ps::SmallScreenNoticeShown] = 0;
     st.PlayState[ps::StockHintShown] = 0;
-    previousView_ = st.view;
-    st.view = view_.get();
 }
 
 void TfrmMain::fnRestoreMainWindowState() {

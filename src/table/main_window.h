@@ -31,12 +31,11 @@ class TableSurface;
 class TfrmCardCounter;
 class ToolbarPanel;
 
-// The window's own flags that the engine, the drawing and the mouse controller read and set.
+// The window's own flags that the drawing and the mouse controller read and set. Whether a game
+// runs or is won, and automatic play's switches, live in the shared state for the engine.
 struct MainWindowFlags {
     bool SwallowNextClick = false;
-    bool GameWonFlag = false;
     bool VictoryAnimationRunning = false;
-    bool AutoplayStop = false;
     bool FirstActivationPending = true;
     bool ClockRunning = false;
     QPoint PeekPos;
@@ -109,8 +108,10 @@ class TfrmMain final : public QMainWindow {
     // The pause, the clock and the caption.
     void fnSetPause(bool on);
     bool paused() const;
-    // Automatic play is switched on (the menu item's tick).
+    // Automatic play is switched on (the menu item's tick), whether or not the game allows it.
     bool autoplayOn() const { return autoplayOn_; }
+    // The empty stock's pressed look (armed) and its normal redeal sign.
+    void fnDrawStockMark(bool armed);
     void Timer1Timer();
     void fnRefreshClockAndPaint();
     void fnUpdateMainCaption();
@@ -154,6 +155,9 @@ class TfrmMain final : public QMainWindow {
     void showPlaceholder(const QString& what);
     void openGameChooser();
     void dealCurrentGame();
+    bool selectGame(int id, const std::string& name, const std::string& player);
+    void runAutoplay();
+    void syncAutoplaySwitch();
     int64_t now() const;
 
     SharedState& st;

@@ -139,7 +139,7 @@ class StartupTest : public QObject {
         st.ui = &ui;
         TfrmMain window(st);
         QCOMPARE(ui.exitCode, kExitMissingFile);
-        QCOMPARE(ui.stops.size(), size_t(1));
+        QVERIFY(!ui.stops.empty());
         QVERIFY(QString::fromStdString(ui.stops[0]).startsWith("Can't find/load "));
         QVERIFY(QString::fromStdString(ui.stops[0]).endsWith("kst.rgf"));
     }

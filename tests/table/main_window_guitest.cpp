@@ -47,14 +47,16 @@ class MainWindowTest : public QObject {
     void itemsFollowTheGameState() {
         Window win;
         QVERIFY(win.exposed);
-        QVERIFY(!win.enabled(Command::Pause));
-        QVERIFY(!win.enabled(Command::QuitGame));
-        win.w->fnStartNewGame(true, false, 2, false);
+        // The first activation deals the current game, FreeCell on a first start.
+        QVERIFY(win.st.GameRunning);
         QVERIFY(win.enabled(Command::Pause));
         QVERIFY(win.enabled(Command::QuitGame));
         win.w->fnGameOver();
         QVERIFY(!win.enabled(Command::Pause));
         QVERIFY(!win.enabled(Command::QuitGame));
+        win.w->fnStartNewGame(true, false, 2, false);
+        QVERIFY(win.enabled(Command::Pause));
+        QVERIFY(win.enabled(Command::QuitGame));
         // Disabling and enabling the game controls never enables what the program lacks.
         win.w->fnEnableGameControls(false);
         QVERIFY(!win.enabled(Command::NewGame));
