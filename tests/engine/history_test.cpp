@@ -53,8 +53,7 @@ struct History : ::testing::Test {
     SharedState& st = t.st;
     void SetUp() override {
         test::defineKlondike(st);
-        st.GameRunning = true;
-        st.PlayState[ps::PassNumber] = 1;
+        test::startPlay(st);
         fnSetPrefField(st.prefs, pref::UndoEnabled, pref::UndoEnabledW, "0");
         fnSetPrefField(st.prefs, pref::ScoringMode, pref::ScoringModeW, "01");
         fnSetPrefField(st.prefs, pref::SoundsUndo, pref::SoundsUndoW, "Y");

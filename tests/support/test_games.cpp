@@ -5,6 +5,7 @@
 #include "app/game_def_words.h"
 #include "engine/cards.h"
 #include "engine/piles.h"
+#include "engine/player_moves.h"
 
 namespace kst::test {
 
@@ -122,6 +123,17 @@ void definePokerSquare(SharedState& st) {
                   {gd::MaxRun, 0}});
     setRange(st, gd::TableauBase, 25, -1);
     setRange(st, gd::TableauBuildKind, 25, 33);
+}
+
+void startPlay(SharedState& st) {
+    st.GameRunning = true;
+    st.PlayState[ps::PassNumber] = 1;
+}
+
+void stockClick(SharedState& st) {
+    std::string reason;
+    fnStockPress(st, reason);
+    fnStockRelease(st);
 }
 
 void lay(SharedState& st, std::vector<std::string>& list, int index,

@@ -39,6 +39,11 @@ void defineSpider(SharedState& st);
 // A 5 x 5 grid of single cards dealt from a face-up stock.
 void definePokerSquare(SharedState& st);
 
+// A game under way: GameRunning set, the first pass through the stock.
+void startPlay(SharedState& st);
+// A click on the stock: the press and the release.
+void stockClick(SharedState& st);
+
 // Lays the named cards on pile `index` of the list, bottom first, replacing what it held; a
 // trailing "*" lays a card face down ("KS*"), "--" is a gap.
 void lay(SharedState& st, std::vector<std::string>& list, int index,
