@@ -128,7 +128,9 @@ TEST_F(Player, TargetNames) {
         SCOPED_TRACE(c.name);
         int k = 0, i = 0;
         EXPECT_EQ(fnTargetFromName(st, c.name, k, i), c.ok);
-        if (c.ok) EXPECT_EQ(std::make_pair(k, i), std::make_pair(c.kind, c.index));
+        if (c.ok) {
+            EXPECT_EQ(std::make_pair(k, i), std::make_pair(c.kind, c.index));
+        }
     }
 }
 
