@@ -185,12 +185,4 @@ std::vector<std::string> fnSoundFileNames() {
     return {kSoundFiles.begin(), kSoundFiles.end()};
 }
 
-std::string fnSoundFileOfName(std::string_view name) {
-    std::string file(name);
-    auto slash = file.find_last_of("/\\");
-    auto dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) file += ".wav";
-    return file;
-}
-
 } // namespace kst

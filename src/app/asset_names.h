@@ -77,7 +77,5 @@ std::vector<std::string> fnImageFileNames();
 // Sounds: the names the callers pass, and the files that the "SOUNDS" folder holds for them.
 std::vector<std::string> fnSoundNames();
 std::vector<std::string> fnSoundFileNames();
-// The file a sound name stands for: the name as given, ".wav" added when it has no extension.
-std::string fnSoundFileOfName(std::string_view name);
 
 } // namespace kst

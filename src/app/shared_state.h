@@ -13,6 +13,7 @@
 #include "app/write_failures.h"
 #include "engine/table_view.h"
 #include "layout/pile_geometry.h"
+#include "platform/sound_output.h"
 #include "platform/ui_services.h"
 
 namespace kst {
@@ -91,12 +92,15 @@ struct SharedState {
     TableView* view = &nullView;
     // Message boxes, questions and beeps; never null. The window sets its own at start-up.
     UiServices* ui = &quietUi;
+    // Where sounds go; never null. Silent until the window sets one that plays.
+    SoundOutput* sound = &silence;
     // Files that could not be written and have been reported this run.
     WriteFailureLog writeFailures;
 
   private:
     NullTableView nullView;
     RecordingUi quietUi;
+    SilentSoundOutput silence;
 };
 
 // Creates the shared state for a program folder (ending in the folder separator). False when the

@@ -46,10 +46,3 @@ TEST(AssetNames, EveryNameIsListedOnce) {
     auto images = fnImageFileNames();
     EXPECT_EQ(std::set<std::string>(images.begin(), images.end()).size(), images.size());
 }
-
-TEST(AssetNames, SoundNamesWithoutExtensionMeanWaveFiles) {
-    EXPECT_EQ(fnSoundFileOfName("Shuffle"), "Shuffle.wav");
-    EXPECT_EQ(fnSoundFileOfName("card_up.wav"), "card_up.wav");
-    EXPECT_EQ(fnSoundFileOfName("Hi-Scor"), "Hi-Scor.wav");
-    EXPECT_EQ(fnSoundFileOfName(""), ".wav");
-}

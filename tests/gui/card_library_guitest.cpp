@@ -29,6 +29,40 @@ class CardLibraryTest : public QObject {
         }
     }
 
+    void holdsEveryNameTheProgramFetches() {
+        for (const auto& name : fnCardLibraryBitmapNames()) {
+            QImage img = lib.bitmap(name);
+            QVERIFY2(!img.isNull(), name.c_str());
+        }
+        for (const auto& name : fnCardLibraryPointerNames()) {
+            auto cursor = lib.pointer(name);
+            QVERIFY2(cursor.has_value(), name.c_str());
+            QPixmap picture = cursor->pixmap();
+            QVERIFY(!picture.isNull());
+            QVERIFY(cursor->hotSpot().x() >= 0 && cursor->hotSpot().x() < picture.width());
+            QVERIFY(cursor->hotSpot().y() >= 0 && cursor->hotSpot().y() < picture.height());
+        }
+    }
+
+    void signsAndStripsFitTheirCardSize() {
+        for (char size : kCardSizeLetters) {
+            auto px = fnCardSizeOfLetter(size);
+            for (auto code : kPileSignCodes)
+                QCOMPARE(lib.bitmap(fnPileSignName(size, code)).size(),
+                         QSize(px->width, px->height));
+            // The table cuts up to 16 lines from the edge strips and draws them beside and under
+            // a card; their transparent colour is pure blue, the shadows' white.
+            QImage right = lib.bitmap(fnStockEdgeName(size, 1));
+            QImage bottom = lib.bitmap(fnStockEdgeName(size, 2));
+            QVERIFY(right.width() >= 16 && right.height() >= px->height + 13);
+            QVERIFY(bottom.height() >= 16 && bottom.width() >= px->width + 11);
+            QCOMPARE(right.pixelColor(right.width() - 1, 0), QColor(0, 0, 255));
+            QImage shadow = lib.bitmap(fnShadowName(size, 1));
+            QCOMPARE(shadow.width(), kShadowThickness);
+            QCOMPARE(shadow.pixelColor(shadow.width() - 1, 0), QColor(Qt::white));
+        }
+    }
+
     void namesMatchWithoutRegardToCase() {
         QVERIFY(lib.hasBitmap("cb001h"));
         QCOMPARE(lib.bitmap("cb001h"), lib.bitmap("CB001H"));

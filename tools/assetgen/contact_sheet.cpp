@@ -48,11 +48,24 @@ void writeContactSheets(const QString& dir, const Sheets& sheets) {
     std::vector<QImage> all;
     for (const auto& set : sheets.faces)
         all.insert(all.end(), set.begin(), set.end());
-    layOut(all, 13, 6).save(dir + "/contact-faces.png");
-    layOut(sheets.mediumFaces, 13, 4).save(dir + "/contact-medium-faces.png");
-    layOut(sheets.tinyFaces, 26, 3).save(dir + "/contact-tiny-faces.png");
-    layOut(sheets.backs, 9, 6).save(dir + "/contact-backs.png");
-    layOut(sheets.signs, 11, 6).save(dir + "/contact-signs.png");
+    // One picture of every card, sign and back, section under section.
+    std::vector<QImage> sections{layOut(all, 13, 6), layOut(sheets.mediumFaces, 13, 6),
+                                 layOut(sheets.tinyFaces, 26, 4), layOut(sheets.signs, 11, 6),
+                                 layOut(sheets.backs, 14, 6)};
+    int w = 0, h = 0;
+    for (const QImage& s : sections) {
+        w = std::max(w, s.width());
+        h += s.height();
+    }
+    QImage sheet = filled(w, h, QColor(0, 96, 0));
+    QPainter p(&sheet);
+    int y = 0;
+    for (const QImage& s : sections) {
+        p.drawImage(0, y, s);
+        y += s.height();
+    }
+    p.end();
+    sheet.save(dir + "/contact-sheet.png");
 }
 
 } // namespace assetgen

@@ -3,6 +3,7 @@
 // stage folder with a resource collection file (rcc turns it into "KST.RGF"); the pictures of
 // "Images" and the sounds of "SOUNDS" go straight into the program folder.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -43,23 +44,23 @@ int main(int argc, char** argv) {
     assetgen::writeContactSheets(stage, sheets);
 
     int missing = 0;
-    for (const auto& name : kst::fnCardLibraryBitmapNames()) {
-        if (!library.has(name)) {
-
-            ++missing;
-        }
-    }
-    for (const auto& name : kst::fnCardLibraryPointerNames()) {
-        if (!library.has(name)) {
-
-            ++missing;
-        }
-    }
+    auto report = [&](const char* what, const std::string& name) {
+        std::fprintf(stderr, "kestrova_assetgen: no %s made for %s\n", what, name.c_str());
+        ++missing;
+    };
+    for (const auto& name : kst::fnCardLibraryBitmapNames())
+        if (!library.has(name)) report("picture", name);
+    for (const auto& name : kst::fnCardLibraryPointerNames())
+        if (!library.has(name)) report("pointer", name);
+    for (const auto& name : kst::fnImageFileNames())
+        if (!QFile::exists(program + "/Images/" + QString::fromStdString(name)))
+            report("picture file", name);
+    for (const auto& name : kst::fnSoundFileNames())
+        if (!QFile::exists(program + "/SOUNDS/" + QString::fromStdString(name)))
+            report("sound", name);
     if (!library.writeCollection()) {
         std::fprintf(stderr, "kestrova_assetgen: cannot write the resource collection\n");
         return 1;
     }
-    // While the library is being completed, a missing picture is reported but not fatal.
-    if (missing) std::fprintf(stderr, "kestrova_assetgen: %d names still to draw\n", missing);
-    return 0;
+    return missing == 0 ? 0 : 1;
 }
