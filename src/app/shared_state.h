@@ -13,6 +13,7 @@
 #include "app/write_failures.h"
 #include "engine/table_view.h"
 #include "layout/pile_geometry.h"
+#include "platform/file_lock.h"
 #include "platform/sound_output.h"
 #include "platform/ui_services.h"
 
@@ -96,6 +97,8 @@ struct SharedState {
     SoundOutput* sound = &silence;
     // Files that could not be written and have been reported this run.
     WriteFailureLog writeFailures;
+    // Held while the statistics files are changed, against a second running copy.
+    FileLock recordLock;
 
   private:
     NullTableView nullView;

@@ -1,0 +1,249 @@
+#include "records/record_file.h"
+
+#include "app/settings_file.h"
+#include "app/text_utils.h"
+#include "app/write_failures.h"
+#include "platform/file_system.h"
+#include "records/record_io.h"
+#include "records/record_paths.h"
+#include "records/record_text.h"
+
+namespace kst {
+
+namespace {
+
+std::string trimmed(const std::string& value) {
+    return fnTrimRight(value);
+}
+
+bool createWithContents(SharedState& st, const std::string& file, const std::string& contents) {
+    bool created = false;
+    fnEditRecordFile(st, file, [&](std::string& bytes, bool existed) {
+        if (existed) return false;
+        bytes = contents;
+        created = true;
+        return true;
+    });
+    return created && fnFileExists(file);
+}
+
+} // namespace
+
+RecordLockGuard::RecordLockGuard(SharedState& st) : st_(st) {
+    held_ = fnFileLockAcquire(st.recordLock, fnProgramPath(st, kStatLockFile));
+    if (!held_)
+        st.ui->showInfo("The statistics files are in use by another running copy of " +
+                        std::string(kProgramName) + ".\rThis change could not be saved.");
+}
+
+RecordLockGuard::~RecordLockGuard() {
+    if (held_) fnFileLockRelease(st_.recordLock);
+}
+
+bool fnReadRecordBytes(SharedState& st, const std::string& file, std::string& bytes) {
+    switch (fnRecordReadFile(file, bytes)) {
+    case RecordRead::Ok:
+        return true;
+    case RecordRead::Missing:
+        return false;
+    case RecordRead::Failed:
+        break;
+    }
+    st.ui->showInfo("Cannot open file " + file);
+    return false;
+}
+
+bool fnKeepDamagedCopy(SharedState& st, const std::string& file, const std::string& bytes) {
+    if (fnWriteFileAtomic(file + ".bad", bytes)) return true;
+    fnReportWriteFailure(st, file + ".bad");
+    return false;
+}
+
+bool fnEditRecordFile(SharedState& st, const std::string& file,
+                      const std::function<bool(std::string& bytes, bool existed)>& change) {
+    RecordLockGuard lock(st);
+    if (!lock) return false;
+    std::string onDisk;
+    bool existed = false;
+    switch (fnRecordReadFile(file, onDisk)) {
+    case RecordRead::Ok:
+        existed = true;
+        break;
+    case RecordRead::Missing:
+        break;
+    case RecordRead::Failed:
+        st.ui->showInfo("Cannot open file " + file);
+        return false;
+    }
+    const bool damaged = rectext::hasDamagedLineEnds(onDisk);
+    const std::string repaired = damaged ? rectext::normaliseLineEnds(onDisk) : onDisk;
+    std::string bytes = repaired;
+    if (!change(bytes, existed)) {
+        // Nothing to change; a damaged file is still repaired.
+        if (!existed) return true;
+        bytes = repaired;
+    }
+    if (existed && bytes == onDisk) return true;
+    if (damaged && !fnKeepDamagedCopy(st, file, onDisk)) return false;
+    if (!fnWriteFileAtomic(file, bytes)) {
+        fnReportWriteFailure(st, file);
+        return false;
+    }
+    if (damaged)
+        st.ui->showInfo("The file " + file +
+                        " was damaged (cut off or with wrong line ends) and has been repaired.\r"
+                        "A copy of the damaged file was kept as " +
+                        file + ".bad");
+    return true;
+}
+
+bool fnOpenRecordFile(SharedState& st, const std::string& file, RecordFileHandle& handle) {
+    handle.path = file;
+    handle.open = fnReadRecordBytes(st, file, handle.bytes);
+    return handle.open;
+}
+
+bool fnFindSection(const RecordFileHandle& handle, const std::string& header, int64_t& offset) {
+    offset = -1;
+    if (!handle.open || header.size() < 2) return false;
+    auto span = rectext::findSection(handle.bytes, header.substr(1, header.size() - 2));
+    if (!span) return false;
+    offset = int64_t(span->header);
+    return true;
+}
+
+bool fnFindSection(SharedState& st, const std::string& file, const std::string& header,
+                   int64_t& offset) {
+    RecordFileHandle handle;
+    fnOpenRecordFile(st, file, handle);
+    return fnFindSection(handle, header, offset);
+}
+
+bool fnReadKeys(SharedState& st, const std::string& file, const std::string& section,
+                const std::vector<std::string>& keys, const std::vector<std::string>& defaults,
+                std::vector<std::string>& values) {
+    std::string bytes;
+    fnReadRecordBytes(st, file, bytes);
+    return rectext::readKeys(bytes, section, keys, defaults, values);
+}
+
+bool fnReadKey(const RecordFileHandle& handle, const std::string& section, const std::string& key,
+               const std::string& defaultValue, std::string& value) {
+    value = defaultValue;
+    if (!handle.open) return false;
+    auto stored = rectext::readKey(handle.bytes, section, key);
+    if (!stored) return false;
+    value = trimmed(*stored);
+    return true;
+}
+
+bool fnReadKey(SharedState& st, const std::string& file, const std::string& section,
+               const std::string& key, const std::string& defaultValue, std::string& value) {
+    RecordFileHandle handle;
+    fnOpenRecordFile(st, file, handle);
+    return fnReadKey(handle, section, key, defaultValue, value);
+}
+
+void fnReadSectionNames(SharedState& st, const std::string& file, std::vector<std::string>& out) {
+    std::string bytes;
+    fnReadRecordBytes(st, file, bytes);
+    out = rectext::sectionNames(bytes);
+}
+
+void fnReadSectionLines(SharedState& st, const std::string& file, const std::string& section,
+                        std::vector<std::string>& out) {
+    std::string bytes;
+    fnReadRecordBytes(st, file, bytes);
+    out = rectext::sectionLines(bytes, section);
+}
+
+bool fnWriteKey(SharedState& st, const std::string& file, const std::string& section,
+                const std::string& key, const std::string& value) {
+    return fnEditRecordFile(st, file, [&](std::string& bytes, bool) {
+        rectext::writeKey(bytes, section, key, value);
+        return true;
+    });
+}
+
+bool fnOverwriteSectionInPlace(SharedState& st, const std::string& file, const std::string& section,
+                               const std::vector<std::string>& keys,
+                               const std::vector<std::string>& values) {
+    return fnEditRecordFile(st, file, [&](std::string& bytes, bool) {
+        rectext::overwriteSection(bytes, section, keys, values);
+        return true;
+    });
+}
+
+bool fnAppendSection(SharedState& st, const std::string& file, const std::string& section,
+                     const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+    return fnEditRecordFile(st, file, [&](std::string& bytes, bool) {
+        rectext::appendSection(bytes, section, keys, values);
+        return true;
+    });
+}
+
+bool fnReplaceSection(SharedState& st, const std::string& file, const std::string& section,
+                      const std::vector<std::string>& keys,
+                      const std::vector<std::string>& values) {
+    return fnEditRecordFile(st, file, [&](std::string& bytes, bool) {
+        rectext::replaceSection(bytes, section, keys, values);
+        return true;
+    });
+}
+
+bool fnReplaceInFile(SharedState& st, const std::string& file, int column, const std::string& old,
+                     const std::string& replacement) {
+    bool present = false;
+    bool written = fnEditRecordFile(st, file, [&](std::string& bytes, bool existed) {
+        present = existed;
+        if (!existed) return false;
+        rectext::replaceAtColumn(bytes, column, old, replacement);
+        return true;
+    });
+    return present && written;
+}
+
+bool fnCreateFileIfMissing(SharedState& st, const std::string& file) {
+    return createWithContents(st, file, "");
+}
+
+bool fnEnsureStatFile(SharedState& st) {
+    return createWithContents(st, fnProgramPath(st, kStatFile), kVersionHeader);
+}
+
+bool fnEnsureStatScrFile(SharedState& st) {
+    return createWithContents(st, fnProgramPath(st, kStatScrFile), kVersionHeader);
+}
+
+bool fnUpgradeStatScrFile(SharedState& st) {
+    const std::string file = fnProgramPath(st, kStatScrFile);
+    if (!fnFileExists(file)) return false;
+    bool upgraded = false;
+    fnEditRecordFile(st, file, [&](std::string& bytes, bool existed) {
+        if (!existed) return false;
+        std::string version = "0000";
+        if (auto stored = rectext::readKey(bytes, "Version", "Version")) version = trimmed(*stored);
+        if (version >= "0300") return false;
+        std::string out = std::string(kVersionHeader) + "\r\n";
+        for (const rectext::Line& line : rectext::splitLines(bytes)) {
+            std::string text(rectext::lineText(bytes, line));
+            if (text.rfind("[Version]", 0) == 0 || text.rfind("Version=", 0) == 0) continue;
+            // Entries of the old format lacked the end marker that keeps their trailing blanks.
+            if (text.rfind('0', 0) == 0) text = fnPadRight(text, 89) + " x";
+            out += text;
+            out += rectext::kCrLf;
+        }
+        bytes = out;
+        upgraded = true;
+        return true;
+    });
+    // Two values that older versions stored as "S" mean "Y" now; mended whenever the hi-score
+    // file exists, upgraded or not.
+    IniFile settings = fnSettingsFile(st);
+    for (const char* key : {"Cards_Animate", "ConfirmQuit"})
+        if (settings.readString(kSectionPreference, key, "") == "S")
+            settings.writeString(kSectionPreference, key, "Y");
+    return upgraded;
+}
+
+} // namespace kst

@@ -1,0 +1,105 @@
+// The record-file layer of the four statistics files: find a section, read and write keys,
+// rewrite or append a section, replace a text at a column in every line, create a file with its
+// version header, and upgrade an old hi-score file.
+//
+// Every change is made to the file's bytes in memory and then written through a temporary file
+// that replaces the old one only after a complete, checked write, so a failure at any moment
+// leaves the old file whole. A value of the same length is changed in place (only its bytes
+// differ); one of another length makes its section be written anew, never spilling into the next
+// line. Changes take the record lock, so a second running copy waits its turn.
+//
+// A file with damaged line ends (a lone LF, a cut-off last line) still reads; the first change
+// keeps a copy of it beside it (".bad"), repairs the line ends, tells the player, and goes on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+
+namespace kst {
+
+// What a new "DATA\STAT.DAT" or "DATA\STAT_SCR.DAT" holds.
+inline constexpr const char* kVersionHeader = "[Version]\r\nVersion=0300\r\n";
+
+// A statistics file read once for many lookups (the all-games grid reads every record through
+// one of these).
+struct RecordFileHandle {
+    std::string path;
+    std::string bytes;
+    bool open = false;
+};
+
+// False when the file is missing (silently) or cannot be read (with a message).
+bool fnOpenRecordFile(SharedState& st, const std::string& file, RecordFileHandle& handle);
+
+// header is "[" + name + "]"; offset is the 0-based byte offset of its line.
+bool fnFindSection(SharedState& st, const std::string& file, const std::string& header,
+                   int64_t& offset);
+bool fnFindSection(const RecordFileHandle& handle, const std::string& header, int64_t& offset);
+
+bool fnReadKeys(SharedState& st, const std::string& file, const std::string& section,
+                const std::vector<std::string>& keys, const std::vector<std::string>& defaults,
+                std::vector<std::string>& values);
+// The value without trailing blanks, or the default; true when the key was found.
+bool fnReadKey(SharedState& st, const std::string& file, const std::string& section,
+               const std::string& key, const std::string& defaultValue, std::string& value);
+bool fnReadKey(const RecordFileHandle& handle, const std::string& section, const std::string& key,
+               const std::string& defaultValue, std::string& value);
+void fnReadSectionNames(SharedState& st, const std::string& file, std::vector<std::string>& out);
+void fnReadSectionLines(SharedState& st, const std::string& file, const std::string& section,
+                        std::vector<std::string>& out);
+
+// The writers return false, after telling the player, when nothing could be written.
+bool fnWriteKey(SharedState& st, const std::string& file, const std::string& section,
+                const std::string& key, const std::string& value);
+bool fnOverwriteSectionInPlace(SharedState& st, const std::string& file, const std::string& section,
+                               const std::vector<std::string>& keys,
+                               const std::vector<std::string>& values);
+bool fnAppendSection(SharedState& st, const std::string& file, const std::string& section,
+                     const std::vector<std::string>& keys, const std::vector<std::string>& values);
+bool fnReplaceSection(SharedState& st, const std::string& file, const std::string& section,
+                      const std::vector<std::string>& keys, const std::vector<std::string>& values);
+// column is 1-based; false when the file does not exist or could not be written.
+bool fnReplaceInFile(SharedState& st, const std::string& file, int column, const std::string& old,
+                     const std::string& replacement);
+// True when it created the (empty) file.
+bool fnCreateFileIfMissing(SharedState& st, const std::string& file);
+// Create "DATA\STAT.DAT" or "DATA\STAT_SCR.DAT" with the version header; true when created.
+bool fnEnsureStatFile(SharedState& st);
+bool fnEnsureStatScrFile(SharedState& st);
+// Once per run at the first activation: brings a hi-score file of an older version to 0300.
+// True when the file was upgraded.
+bool fnUpgradeStatScrFile(SharedState& st);
+
+// For the statistics routines that change a file in several steps: holds the record lock for
+// its lifetime (nesting is fine); false, after telling the player, when another copy kept it.
+class RecordLockGuard {
+  public:
+    explicit RecordLockGuard(SharedState& st);
+    ~RecordLockGuard();
+    RecordLockGuard(const RecordLockGuard&) = delete;
+    RecordLockGuard& operator=(const RecordLockGuard&) = delete;
+    explicit operator bool() const { return held_; }
+
+  private:
+    SharedState& st_;
+    bool held_ = false;
+};
+
+// Loads the file under the record lock, lets change edit its bytes (returning false to write
+// nothing) and writes the result back safely. existed tells change whether the file was there.
+// False when nothing was written because of an error (the player was told).
+bool fnEditRecordFile(SharedState& st, const std::string& file,
+                      const std::function<bool(std::string& bytes, bool existed)>& change);
+
+// The file's bytes for reading; false when it is missing (silently) or unreadable (with a
+// message).
+bool fnReadRecordBytes(SharedState& st, const std::string& file, std::string& bytes);
+
+// Writes a copy of the bytes beside the file as file + ".bad".
+bool fnKeepDamagedCopy(SharedState& st, const std::string& file, const std::string& bytes);
+
+} // namespace kst
