@@ -1,0 +1,17 @@
+// Player names are keys and section names of the statistics files and fixed-width fields of
+// their records, so a name that would break those forms is refused where names enter (the players
+// dialog, the first start).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kst {
+
+inline constexpr int kPlayerNameMaxLength = 30;
+
+// Why the name (Windows-1252 bytes) cannot be a player's name, as a message for the player; empty
+// when it can.
+std::string fnPlayerNameProblem(std::string_view name);
+
+} // namespace kst
