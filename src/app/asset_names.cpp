@@ -19,6 +19,8 @@ const std::vector<std::string_view> kFixedBitmapNames{
     "Panel_pk", "BMP_PAUSE_1", "BMP_PAUSE_2",
     // Small-toolbar glyphs switched by the program.
     "TB_UNDO", "TB_REDO", "TB_UNDO_DIS", "TB_REDO_DIS", "TB_AUTOPLAY", "TB_AUTOPLAY_DIS",
+    // Glyphs of the other toolbar buttons, named "TB_" + the button's caption.
+    "TB_NEW", "TB_OPEN", "TB_RESTART", "TB_SAVE", "TB_STATISTICS", "TB_RULES", "TB_EXIT",
     // Tree pictures of the game chooser and the options dialog.
     "TREE1", "TREE2", "N_TREE3", "N_TREE4", "N_TREE5", "F_TREE1", "F_TREE2", "S_TREE1", "S_TREE2",
     "D_TREE1", "D_TREE2", "C_TREE1", "C_TREE2", "T_TREE1", "T_TREE2", "I_TREE1", "I_TREE2",

@@ -6,11 +6,22 @@ namespace kst {
 
 namespace {
 
-bool checkOrStop(UiServices& ui, const std::string& path, const std::string& text) {
-    if (fnFileExists(path)) return true;
+void stop(UiServices& ui, const std::string& text) {
     ui.showStop(text, "Error");
     ui.terminate(kExitMissingFile);
+}
+
+bool checkOrStop(UiServices& ui, const std::string& path, const std::string& text) {
+    if (fnFileExists(path)) return true;
+    stop(ui, text);
     return false;
+}
+
+std::string imagesFileText(const std::string& path) {
+    return "Cannot find images file:\r" + path +
+           "\rSome program components cannot be shown correctly.\r"
+           "Copy the file into the directory that above is specified\r"
+           "or reinstall the program.";
 }
 
 } // namespace
@@ -23,11 +34,11 @@ bool fnCheckFile(UiServices& ui, const std::string& path) {
 }
 
 bool fnCheckImagesFile(UiServices& ui, const std::string& path) {
-    return checkOrStop(ui, path,
-                       "Cannot find images file:\r" + path +
-                           "\rSome program components cannot be shown correctly.\r"
-                           "Copy the file into the directory that above is specified\r"
-                           "or reinstall the program.");
+    return checkOrStop(ui, path, imagesFileText(path));
+}
+
+void fnStopForImagesFile(UiServices& ui, const std::string& path) {
+    stop(ui, imagesFileText(path));
 }
 
 } // namespace kst

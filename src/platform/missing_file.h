@@ -14,5 +14,7 @@ inline constexpr int kExitMissingFile = 2;
 bool fnCheckFile(UiServices& ui, const std::string& path);
 // The same with the message for a picture of the "Images" folder.
 bool fnCheckImagesFile(UiServices& ui, const std::string& path);
+// The images-file stop box and the end, for a picture that is there but cannot be read.
+void fnStopForImagesFile(UiServices& ui, const std::string& path);
 
 } // namespace kst

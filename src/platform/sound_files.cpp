@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/profile_file.h"
+#include "platform/file_names.h"
 
 namespace kst {
 
@@ -16,17 +16,11 @@ std::string fnSoundFileOfName(std::string_view name) {
 }
 
 std::string fnFindSoundFile(const std::string& programFolder, std::string_view name) {
-    namespace fs = std::filesystem;
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return {};
-    const std::string file = fnSoundFileOfName(name);
-    const fs::path folder = fs::path(programFolder) / "SOUNDS";
+    const std::string path = fnFileNameAnyCase(
+        (std::filesystem::path(programFolder) / "SOUNDS" / fnSoundFileOfName(name)).string());
     std::error_code ec;
-    if (fs::is_regular_file(folder / file, ec)) return (folder / file).string();
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (profileNamesEqual(entry.path().filename().string(), file) && entry.is_regular_file(ec))
-            return entry.path().string();
-    }
-    return {};
+    return std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
 
 } // namespace kst

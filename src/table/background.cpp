@@ -6,6 +6,7 @@
 #include "app/shared_state.h"
 #include "platform/colors.h"
 #include "platform/gui/display.h"
+#include "table/card_images.h"
 #include "table/table_drawing.h"
 #include "table/table_prefs.h"
 
@@ -18,14 +19,6 @@ void fillAll(QImage& img, const QColor& colour) {
     p.fillRect(QRect(0, 0, img.width() + 1, img.height() + 1), colour);
 }
 
-void tile(QImage& img, const QImage& pic, int width, int height) {
-    if (pic.width() < 1 || pic.height() < 1) return;
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int y = 0; y <= height; y += pic.height())
-        for (int x = 0; x <= width; x += pic.width())
-            p.drawImage(x, y, pic);
-}
 
 bool moreThan256Colours() {
     // Every display this program runs on shows true colour; palette displays are history.
@@ -61,7 +54,7 @@ void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedCol
             g.windowChanged(QRect(QPoint(0, 0), canvas.size()));
     };
     if (g.st.DemoMode) {
-        tile(canvas, numberedPicture(g, "Y001"), W + 1, H + 1);
+        fnTileImage(canvas, numberedPicture(g, "Y001"), W + 1, H + 1);
         return done();
     }
     if (mode == 0) {
@@ -100,16 +93,16 @@ void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedCol
             fnSetPrefField(g.st.prefs, pref::BackgroundDef, pref::BackgroundDefW, "Y");
             return fnPaintBackgroundFromSettings(g, c);
         }
-        tile(canvas, pic, W, H);
-        if (!canvasOnly) tile(g.BackgroundBuffer, pic, W, H);
+        fnTileImage(canvas, pic, W, H);
+        if (!canvasOnly) fnTileImage(g.BackgroundBuffer, pic, W, H);
         return done();
     }
     char name[8];
     std::snprintf(name, sizeof name, "B%03d", mode % 1000);
     const QImage pic = numberedPicture(g, name);
     if (mode < 500) {
-        tile(canvas, pic, canvasOnly ? W : W + 1, canvasOnly ? H : H + 1);
-        if (!canvasOnly) tile(g.BackgroundBuffer, pic, W + 1, H + 1);
+        fnTileImage(canvas, pic, canvasOnly ? W : W + 1, canvasOnly ? H : H + 1);
+        if (!canvasOnly) fnTileImage(g.BackgroundBuffer, pic, W + 1, H + 1);
     } else {
         QPainter(&canvas).drawImage(0, 0, pic);
         if (!canvasOnly) QPainter(&g.BackgroundBuffer).drawImage(0, 0, pic);

@@ -9,6 +9,7 @@
 #include "app/program_paths.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "table/card_images.h"
 #include "table/geometry_shim.h"
 #include "table/main_window.h"
 #include "table/overlays.h"
@@ -30,8 +31,9 @@ QSize primaryScreenSize() {
 void TfrmMain::wireDrawing() {
     gfx_.windowChanged = [this](const QRect& r) { surface_->update(r); };
     gfx_.imageFile = [this](const std::string& name) {
-        return QImage(
-            QString::fromLocal8Bit(fnProgramPath(st, "Images\\" + name + ".bmp").c_str()));
+        QImage picture;
+        fnLoadImageFile(st, picture, name);
+        return picture;
     };
     gfx_.customBackgroundFile = [this] {
         return fnSettingsFile(st).readString(kSectionPreference, "Customized_Background", "");
@@ -61,7 +63,7 @@ QCursor TfrmMain::pointer(int id) const {
 }
 
 void TfrmMain::loadTablePictures() {
-    // The card pictures of the current size and set come with the card-size loader.
+    fnApplyCardSize(gfx_, [this](const std::string& name) { return library_.bitmap(name); });
 }
 
 void TfrmMain::fnLayoutTable() {

@@ -37,6 +37,7 @@ struct TablePictures {
     std::map<std::string, QImage> signs;
     QImage Shadow1, Shadow2;       // right of / below a dragged card; white is transparent
     QImage StockEdge1, StockEdge2; // right / bottom edge strips of the stock; pure blue is clear
+    QImage DragImage;              // carries a dragged or flying card; card-sized once applied
     QImage sign(const std::string& suffix) const {
         auto it = signs.find(suffix);
         return it == signs.end() ? QImage() : it->second;

@@ -161,6 +161,48 @@ void makePausePictures(Library& lib) {
                }));
 }
 
+// ---- Tree pictures --------------------------------------------------------------------------
+
+void drawFolder(QPainter& p, bool open, const QColor& tint) {
+    QColor back = tint.darker(115), front = tint;
+    p.setPen(QPen(tint.darker(190), 0.8));
+    p.setBrush(back);
+    QPainterPath tab;
+    tab.moveTo(1.5, 3.5);
+    tab.lineTo(6, 3.5);
+    tab.lineTo(7.5, 5);
+    tab.lineTo(14.5, 5);
+    tab.lineTo(14.5, 13.5);
+    tab.lineTo(1.5, 13.5);
+    tab.closeSubpath();
+    p.drawPath(tab);
+    p.setBrush(front);
+    if (open) {
+        QPainterPath lid;
+        lid.moveTo(3.5, 7.5);
+        lid.lineTo(15.5, 7.5);
+        lid.lineTo(13.5, 13.5);
+        lid.lineTo(1.5, 13.5);
+        lid.closeSubpath();
+        p.drawPath(lid);
+    } else {
+        p.drawRect(QRectF(1.5, 6.5, 13, 7));
+    }
+}
+
+void drawMiniCard(QPainter& p, const QRectF& r, int suit, bool faceUp = true) {
+    p.setPen(QPen(QColor(60, 60, 60), 0.7));
+    p.setBrush(faceUp ? QColor(255, 255, 255) : QColor(40, 80, 170));
+    p.drawRoundedRect(r, 1, 1);
+    if (faceUp && suit >= 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(suitColour(suit));
+        QRectF pip(0, 0, r.width() * 0.6, r.width() * 0.66);
+        pip.moveCenter(r.center());
+        p.drawPath(suitIn(suit, pip));
+    }
+}
+
 // ---- Toolbar glyphs -------------------------------------------------------------------------
 
 void drawCurvedArrow(QPainter& p, double s, bool mirrored, const QColor& c) {
@@ -224,48 +266,91 @@ void makeToolbarGlyphs(Library& lib) {
                transparentPicture(s, s, [&](QPainter& p) { drawAutoplayGlyph(p, s, true); }));
     lib.bitmap("TB_AUTOPLAY_DIS",
                transparentPicture(s, s, [&](QPainter& p) { drawAutoplayGlyph(p, s, false); }));
-}
-
-// ---- Tree pictures --------------------------------------------------------------------------
-
-void drawFolder(QPainter& p, bool open, const QColor& tint) {
-    QColor back = tint.darker(115), front = tint;
-    p.setPen(QPen(tint.darker(190), 0.8));
-    p.setBrush(back);
-    QPainterPath tab;
-    tab.moveTo(1.5, 3.5);
-    tab.lineTo(6, 3.5);
-    tab.lineTo(7.5, 5);
-    tab.lineTo(14.5, 5);
-    tab.lineTo(14.5, 13.5);
-    tab.lineTo(1.5, 13.5);
-    tab.closeSubpath();
-    p.drawPath(tab);
-    p.setBrush(front);
-    if (open) {
-        QPainterPath lid;
-        lid.moveTo(3.5, 7.5);
-        lid.lineTo(15.5, 7.5);
-        lid.lineTo(13.5, 13.5);
-        lid.lineTo(1.5, 13.5);
-        lid.closeSubpath();
-        p.drawPath(lid);
-    } else {
-        p.drawRect(QRectF(1.5, 6.5, 13, 7));
-    }
-}
-
-void drawMiniCard(QPainter& p, const QRectF& r, int suit, bool faceUp = true) {
-    p.setPen(QPen(QColor(60, 60, 60), 0.7));
-    p.setBrush(faceUp ? QColor(255, 255, 255) : QColor(40, 80, 170));
-    p.drawRoundedRect(r, 1, 1);
-    if (faceUp && suit >= 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(suitColour(suit));
-        QRectF pip(0, 0, r.width() * 0.6, r.width() * 0.66);
-        pip.moveCenter(r.center());
-        p.drawPath(suitIn(suit, pip));
-    }
+    const QPen outline(QColor(50, 50, 50), 0.9);
+    lib.bitmap("TB_NEW", transparentPicture(s, s, [&](QPainter& p) {
+                   p.setPen(outline);
+                   p.setBrush(Qt::white);
+                   p.drawRoundedRect(QRectF(2.5, 1.5, 9, 13), 1.5, 1.5);
+                   p.setPen(Qt::NoPen);
+                   p.setBrush(kRed);
+                   p.drawPath(suitIn(1, QRectF(4.5, 5, 5, 6)));
+                   p.setBrush(QColor(250, 190, 20));
+                   QPainterPath spark;
+                   for (int i = 0; i < 8; ++i) {
+                       double a = i * M_PI / 4, r = i % 2 ? 1.3 : 3.6;
+                       QPointF pt(12 + r * std::cos(a), 4 + r * std::sin(a));
+                       if (i == 0)
+                           spark.moveTo(pt);
+                       else
+                           spark.lineTo(pt);
+                   }
+                   spark.closeSubpath();
+                   p.drawPath(spark);
+               }));
+    lib.bitmap("TB_OPEN", transparentPicture(s, s, [&](QPainter& p) {
+                   drawMiniCard(p, QRectF(6, 1, 7, 10), 3);
+                   drawFolder(p, true, QColor(246, 206, 92));
+               }));
+    lib.bitmap("TB_RESTART", transparentPicture(s, s, [&](QPainter& p) {
+                   drawMiniCard(p, QRectF(5, 4, 6, 8.5), 0);
+                   p.setPen(QPen(QColor(20, 140, 60), 1.8, Qt::SolidLine, Qt::FlatCap));
+                   p.setBrush(Qt::NoBrush);
+                   p.drawArc(QRectF(1.5, 1.5, 13, 13), 120 * 16, 270 * 16);
+                   p.setPen(Qt::NoPen);
+                   p.setBrush(QColor(20, 140, 60));
+                   QPainterPath head;
+                   head.moveTo(1, 2.5);
+                   head.lineTo(6.5, 1.5);
+                   head.lineTo(3.5, 6.5);
+                   head.closeSubpath();
+                   p.drawPath(head);
+               }));
+    lib.bitmap("TB_SAVE", transparentPicture(s, s, [&](QPainter& p) {
+                   p.setPen(outline);
+                   p.setBrush(QColor(50, 90, 170));
+                   p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
+                   p.setBrush(Qt::white);
+                   p.drawRect(QRectF(4, 1.5, 8, 5));
+                   p.setBrush(QColor(200, 200, 210));
+                   p.drawRect(QRectF(4, 9, 8, 5.5));
+                   p.setPen(Qt::NoPen);
+                   p.setBrush(QColor(50, 90, 170));
+                   p.drawRect(QRectF(9, 2.5, 2, 3));
+               }));
+    lib.bitmap(
+        "TB_STATISTICS", transparentPicture(s, s, [&](QPainter& p) {
+            const QColor bars[3] = {QColor(210, 40, 40), QColor(240, 180, 20), QColor(40, 150, 60)};
+            const double heights[3] = {6, 10, 13};
+            for (int i = 0; i < 3; ++i) {
+                p.setPen(QPen(bars[i].darker(150), 0.8));
+                p.setBrush(bars[i]);
+                p.drawRect(QRectF(2.5 + i * 4, 14.5 - heights[i], 3, heights[i]));
+            }
+            p.setPen(QPen(QColor(60, 60, 60), 1));
+            p.drawLine(QPointF(1, 15), QPointF(15, 15));
+        }));
+    lib.bitmap("TB_RULES", transparentPicture(s, s, [&](QPainter& p) {
+                   p.setPen(outline);
+                   p.setBrush(QColor(150, 40, 40));
+                   p.drawRoundedRect(QRectF(2.5, 1.5, 11, 13), 1, 1);
+                   p.setBrush(QColor(250, 246, 230));
+                   p.drawRect(QRectF(4.5, 2.5, 8, 11));
+                   p.setPen(Qt::NoPen);
+                   p.setBrush(QColor(30, 60, 160));
+                   p.drawPath(textIn("?", font(FontFace::SerifBold, 30), QRectF(5.5, 4, 6, 8)));
+               }));
+    lib.bitmap("TB_EXIT", transparentPicture(s, s, [&](QPainter& p) {
+                   p.setPen(outline);
+                   p.setBrush(QColor(150, 100, 60));
+                   p.drawRect(QRectF(2.5, 1.5, 7, 13));
+                   p.setPen(Qt::NoPen);
+                   p.setBrush(QColor(250, 220, 80));
+                   p.drawEllipse(QPointF(8, 8.5), 0.9, 0.9);
+                   p.setPen(QPen(QColor(200, 30, 30), 1.8, Qt::SolidLine, Qt::RoundCap));
+                   p.drawLine(QPointF(9.5, 8), QPointF(15, 8));
+                   p.drawLine(QPointF(15, 8), QPointF(12.5, 5.5));
+                   p.drawLine(QPointF(15, 8), QPointF(12.5, 10.5));
+               }));
 }
 
 // A small badge drawn over a folder's lower right.

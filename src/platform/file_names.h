@@ -1,0 +1,13 @@
+// File names as the program's own files are named on a desktop that ignores case: a picture or
+// sound asked for as "DB027.bmp" is found as "db027.bmp" too.
+#pragma once
+
+#include <string>
+
+namespace kst {
+
+// The path itself when it names a file; otherwise the first file of its folder whose name
+// matches without regard to case; otherwise the path unchanged.
+std::string fnFileNameAnyCase(const std::string& path);
+
+} // namespace kst

@@ -1,0 +1,135 @@
+#include "table/card_images.h"
+
+#include <QPainter>
+
+#include "app/asset_names.h"
+#include "app/preference_keys.h"
+#include "app/program_paths.h"
+#include "app/settings_record.h"
+#include "app/shared_state.h"
+#include "platform/file_names.h"
+#include "platform/missing_file.h"
+
+namespace kst {
+
+namespace {
+
+char sizeLetter(const SharedState& st) {
+    const std::string size = fnGetPrefField(st.prefs, pref::CardSize, pref::CardSizeW);
+    return size.empty() ? ' ' : size[0];
+}
+
+std::string faceSet(const SharedState& st) {
+    return fnGetPrefField(st.prefs, pref::Card, pref::CardW);
+}
+
+std::string deckBackName(const SharedState& st) {
+    std::string name = "D";
+    name += sizeLetter(st);
+    return name += fnGetPrefField(st.prefs, pref::BackCard, pref::BackCardW);
+}
+
+// The path of a picture file of "Images", or the name itself when it holds a folder part.
+std::string imagePath(const SharedState& st, const std::string& name) {
+    if (name.find_first_of("/\\") != std::string::npos) return name;
+    return fnFileNameAnyCase(fnProgramPath(st, "Images\\" + name + ".bmp"));
+}
+
+QImage readPicture(const std::string& path) {
+    return QImage(QString::fromLocal8Bit(path.c_str()));
+}
+
+} // namespace
+
+void fnApplyCardSize(TableGfx& g, const PictureLookup& library) {
+    SharedState& st = g.st;
+    if (auto size = fnCardSizeOfLetter(sizeLetter(st))) {
+        st.CardWidth = size->width;
+        st.CardHeight = size->height;
+    }
+    fnLoadTableBitmaps(g, library);
+    g.pics.DragImage = g.pics.CardFaceBitmaps[0].copy();
+}
+
+void fnLoadTableBitmaps(TableGfx& g, const PictureLookup& library) {
+    SharedState& st = g.st;
+    if (st.CardTable.empty()) return;
+    const char size = sizeLetter(st);
+    auto fetch = [&](const std::string& name) { return library ? library(name) : QImage(); };
+    g.pics.signs.clear();
+    for (auto code : kPileSignCodes)
+        g.pics.signs[std::string(code)] = fetch(fnPileSignName(size, code));
+    fnLoadImageFile(st, g.pics.CardBackBitmap, deckBackName(st));
+    g.pics.Shadow1 = fetch(fnShadowName(size, 1));
+    g.pics.Shadow2 = fetch(fnShadowName(size, 2));
+    g.pics.StockEdge1 = fetch(fnStockEdgeName(size, 1));
+    g.pics.StockEdge2 = fetch(fnStockEdgeName(size, 2));
+    for (char suit : kSuitLetters)
+        fnLoadSuitSheet(g, library, suit);
+}
+
+void fnLoadSuitSheet(TableGfx& g, const PictureLookup& library, char suit) {
+    SharedState& st = g.st;
+    const int offset = suit == 'H' ? 0 : suit == 'D' ? 13 : suit == 'C' ? 26 : 39;
+    const int w = st.CardWidth, h = st.CardHeight;
+    const QImage sheet =
+        library ? library(fnSuitSheetName(sizeLetter(st), faceSet(st), suit)) : QImage();
+    for (int rank = 1; rank <= 13; ++rank) {
+        const int index = rank - 1;
+        const int col = index % kSuitSheetColumns, row = index / kSuitSheetColumns;
+        QImage face(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+        face.fill(Qt::white);
+        if (!sheet.isNull()) {
+            QPainter p(&face);
+            p.drawImage(QPoint(0, 0), sheet, QRect(col * w, row * h, w, h));
+        }
+        g.pics.CardFaceBitmaps[size_t(offset + index)] = face;
+    }
+}
+
+bool fnLoadImageFile(SharedState& st, QImage& target, const std::string& name) {
+    const std::string path = imagePath(st, name);
+    if (!fnCheckImagesFile(*st.ui, path)) return false;
+    QImage picture = readPicture(path);
+    // A file that is there but does not decode is as good as missing.
+    if (picture.isNull()) {
+        fnStopForImagesFile(*st.ui, path);
+        return false;
+    }
+    target = picture.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+void fnDrawImageFile(SharedState& st, QImage& canvas, const std::string& name) {
+    const QImage picture = readPicture(imagePath(st, name));
+    if (picture.isNull()) return;
+    QPainter(&canvas).drawImage(0, 0, picture);
+}
+
+void fnRiempi(SharedState& st, QImage& canvas, int width, int height, const std::string& name) {
+    if (name.empty()) {
+        st.ui->showInfo("fnRiempi Image: bad option");
+        return;
+    }
+    QImage picture;
+    if (!fnLoadImageFile(st, picture, name)) return;
+    fnTileImage(canvas, picture, width, height);
+}
+
+void fnTileImage(QImage& canvas, const QImage& picture, int width, int height) {
+    const int w = picture.width(), h = picture.height();
+    if (w < 1 || h < 1) return;
+    QPainter p(&canvas);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    int reach = 0;
+    for (int x = 0; x <= width; x += w) {
+        p.drawImage(x, 0, picture);
+        reach = x + w;
+    }
+    // The band reaches as far as its last tile, so the lower rows cover what the first did.
+    const QImage band = canvas.copy(0, 0, std::min(reach, canvas.width()), h);
+    for (int y = h; y <= height; y += h)
+        p.drawImage(0, y, band);
+}
+
+} // namespace kst
