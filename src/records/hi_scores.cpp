@@ -1,5 +1,7 @@
 #include "records/hi_scores.h"
 
+#include "app/custom_games.h"
+#include "app/game_def_file.h"
 #include "app/game_def_words.h"
 #include "app/text_utils.h"
 #include "platform/file_system.h"
@@ -138,8 +140,14 @@ int fnHiScoreCardCount(SharedState& st, int gameId) {
     // The loaded definition of the current game already is that of its base game.
     if (gameId == fnCurrentGameId(st) && st.GameDef[gd::CardCount] > 0)
         return st.GameDef[gd::CardCount];
-    // Other games: one deck until the game-definition file reader lands.
-    return 52;
+    int baseId = gameId;
+    if (gameId >= kFirstCustomGameId) {
+        std::string rules;
+        fnReadCustomGame(st, gameId, baseId, rules);
+    }
+    int cards = fnReadGamesSect2(st, baseId, {gd::CardCount})[0];
+    // A game the definition file does not know (a deleted customised game's base, say): one deck.
+    return cards > 0 ? cards : 52;
 }
 
 bool fnMakeDefaultHiScores(SharedState& st, const std::string& firstEntry,

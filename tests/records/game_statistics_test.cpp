@@ -74,6 +74,28 @@ TEST_F(Statistics, LogLineLayout) {
     EXPECT_EQ(fnGameLogLinePlayer(line), "Player 1");
 }
 
+TEST_F(Statistics, DamagedLogKeepsEveryLineAndGetsTheNewOne) {
+    const std::string a = std::string(147, 'a'), b = std::string(147, 'b');
+    const std::string added = fnMakeGameLogLine(st, true, 5, {2024, 1, 2, 3, 4, 5}) + "\r\n";
+    struct Case {
+        const char* what;
+        std::string damaged, repaired;
+    };
+    const Case cases[] = {
+        {"line feeds only", a + "\n" + b + "\n", a + "\r\n" + b + "\r\n"},
+        {"cut off in its last line", a + "\r\n" + b.substr(0, 60),
+         a + "\r\n" + b.substr(0, 60) + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        ui.infos.clear();
+        write(kStatLogFile, c.damaged);
+        ASSERT_TRUE(fnAppendGameLog(st, true, 5, {2024, 1, 2, 3, 4, 5})) << c.what;
+        EXPECT_EQ(read(kStatLogFile), c.repaired + added) << c.what;
+        EXPECT_EQ(readBytes(path(kStatLogFile) + ".bad"), c.damaged) << c.what;
+        EXPECT_EQ(ui.infos.size(), 1u) << c.what;
+    }
+}
+
 TEST_F(Statistics, DamagedRecordKeepsWhatCanBeReadAndNoOtherRecord) {
     struct Case {
         const char* what;
