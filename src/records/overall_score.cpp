@@ -1,7 +1,8 @@
 #include "records/overall_score.h"
 
+#include <algorithm>
 #include <array>
-#include <map>
+#include <optional>
 #include <random>
 #include <span>
 
@@ -45,28 +46,16 @@ std::string randomDigits(size_t n) {
     return text;
 }
 
-template <size_t N>
-void putAt(std::string& text, const std::array<int, N>& places, std::string_view digits) {
-    for (size_t i = 0; i < N; ++i)
-        text[size_t(places[i] - 1)] = digits[i];
-}
-
 void putAt(std::string& text, std::span<const int> places, std::string_view digits) {
     for (size_t i = 0; i < places.size(); ++i)
         text[size_t(places[i] - 1)] = digits[i];
 }
 
-template <size_t N> std::string takeAt(std::string_view text, const std::array<int, N>& places) {
+std::string takeAt(std::string_view text, std::span<const int> places) {
     std::string out;
     for (int place : places)
         out += text[size_t(place - 1)];
     return out;
-}
-
-template <size_t N> bool isOneOf(int place, const std::array<int, N>& places) {
-    for (int p : places)
-        if (p == place) return true;
-    return false;
 }
 
 int64_t digitsValue(std::string_view digits) {
@@ -101,7 +90,9 @@ const std::array<int, kCheckDigits>& checkPlaces(int mode) {
 std::string guardedGameText(const std::string& key, std::string_view plain, int mode) {
     std::string guarded = key + "=";
     for (size_t i = 0; i < plain.size(); ++i)
-        if (!isOneOf(int(i + 1), checkPlaces(mode))) guarded += plain[i];
+        if (std::find(checkPlaces(mode).begin(), checkPlaces(mode).end(), int(i + 1)) ==
+            checkPlaces(mode).end())
+            guarded += plain[i];
     return guarded;
 }
 

@@ -1,8 +1,13 @@
 #include "records/player_names.h"
 
+#include "platform/cp1252.h"
+
 namespace kst {
 
 namespace {
+
+constexpr const char* kOutsideCodePage =
+    "A player name can only hold characters of the Western European (Windows-1252) character set.";
 
 // Bytes that Windows-1252 leaves without a character.
 bool isUndefinedInCodePage(unsigned char c) {
@@ -23,11 +28,24 @@ std::string fnPlayerNameProblem(std::string_view name) {
         if (c < 0x20 || c == 0x7F) return "A player name cannot contain control characters.";
         if (ch == '=' || ch == '[' || ch == ']')
             return "A player name cannot contain the characters \"=\", \"[\" and \"]\".";
-        if (isUndefinedInCodePage(c))
-            return "A player name can only hold characters of the Western European (Windows-1252) "
-                   "character set.";
+        if (isUndefinedInCodePage(c)) return kOutsideCodePage;
     }
     return {};
+}
+
+std::string fnPlayerNameProblem(std::u32string_view typed, std::string& name) {
+    name.clear();
+    for (char32_t cp : typed) {
+        int byte = fnUnicodeToCp1252(cp);
+        if (byte < 0) {
+            name.clear();
+            return kOutsideCodePage;
+        }
+        name += char(byte);
+    }
+    std::string problem = fnPlayerNameProblem(name);
+    if (!problem.empty()) name.clear();
+    return problem;
 }
 
 } // namespace kst

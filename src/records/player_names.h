@@ -14,4 +14,8 @@ inline constexpr int kPlayerNameMaxLength = 30;
 // when it can.
 std::string fnPlayerNameProblem(std::string_view name);
 
+// The same for a name as typed (Unicode code points); on success name holds its Windows-1252
+// bytes. A character the code page lacks is refused here.
+std::string fnPlayerNameProblem(std::u32string_view typed, std::string& name);
+
 } // namespace kst

@@ -34,3 +34,15 @@ TEST(PlayerNames, NamesThatWouldBreakTheRecordFormsAreRefused) {
             EXPECT_EQ(problem.rfind(c.problemStart, 0), 0u) << c.name << ": " << problem;
     }
 }
+
+TEST(PlayerNames, TypedNamesBecomeCodePageBytesOrAreRefused) {
+    std::string name;
+    EXPECT_EQ(fnPlayerNameProblem(U"Zo\u00EB \u20AC", name), "");
+    EXPECT_EQ(name, "Zo\xEB \x80");
+    EXPECT_EQ(fnPlayerNameProblem(U"Zo\u0107", name).rfind("A player name can only hold", 0), 0u);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(fnPlayerNameProblem(U"\u4E2D", name).rfind("A player name can only hold", 0), 0u);
+    EXPECT_EQ(fnPlayerNameProblem(U"Anna ", name).rfind("A player name cannot begin or end", 0),
+              0u);
+    EXPECT_EQ(name, "");
+}
