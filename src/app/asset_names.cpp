@@ -36,7 +36,14 @@ const std::vector<std::string_view> kFixedBitmapNames{
     "PROG_CHAN_MEDIUM", "PROG_CHAN_LOW", "PROG_CHAN_VERYLOW", "PROG_DISABLED",
     // Effect previews and the sound list's icon of the options dialog.
     "CARD_WITH_SHADOW", "CARD_WITHOUT_SHADOW", "CARD_IRR_PILES_YES", "CARD_IRR_PILES_NO",
-    "SOUND_ENABLED"};
+    "SOUND_ENABLED",
+    // Pictures of the windows' forms, named after the form's picture: the share-of-games-won
+    // pies, the options dialog's animation strips, the hi-score pictures, the chooser's logo.
+    "imgGraphNoValues", "imgGraph0500", "imgGraph0525", "imgGraph0550", "imgGraph0575",
+    "imgGraph0600", "imgGraph0625", "imgGraph0650", "imgGraph0675", "imgGraph0700", "imgGraph0725",
+    "imgGraph0750", "imgGraph0775", "imgGraph0800", "imgGraph0825", "imgGraph0850", "imgGraph0875",
+    "imgGraph0900", "imgGraph0925", "imgGraph0950", "imgGraph0975", "imgGraph1000", "Animated_No",
+    "Animated_Yes", "imgScore", "imgNewScore", "imgLogo"};
 
 const std::vector<int> kOfferedBackgrounds{
     // Pictures for screens of 256 colours or fewer.

@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include "app/asset_names.h"
+#include "app/game_def_file.h"
+#include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "platform/gui/card_library.h"
 
@@ -60,6 +62,17 @@ class CardLibraryTest : public QObject {
             QImage shadow = lib.bitmap(fnShadowName(size, 1));
             QCOMPARE(shadow.width(), kShadowThickness);
             QCOMPARE(shadow.pixelColor(shadow.width() - 1, 0), QColor(Qt::white));
+        }
+    }
+
+    void everyGameOfTheCatalogueHasItsPreview() {
+        SharedState st;
+        QVERIFY(fnGlobalsCreate(st, KESTROVA_PROGRAM_DIR "/"));
+        QCOMPARE(fnLoadGameCatalogue(st), std::string());
+        QVERIFY(st.GameCatalogue.size() > 10);
+        for (const std::string& line : st.GameCatalogue) {
+            const int id = std::stoi(line.substr(4, 3));
+            QVERIFY2(lib.hasBitmap(fnGamePreviewName(id)), line.c_str());
         }
     }
 

@@ -22,6 +22,11 @@ void makeTableSigns(Library& lib, Sheets& sheets);
 void makeSmallPictures(Library& lib);
 void makePointers(Library& lib);
 void makeDeckBacks(const QString& imagesDir, Sheets& sheets);
+QImage drawDeckBack(int number, int w, int h);
+// A preview of every game defined in the folder of game definitions, and the pictures of the
+// windows' forms (percentage pictures, animation strips, hi-score pictures, logo).
+void makeGamePreviews(Library& lib, const QString& gamesDir);
+void makeFormPictures(Library& lib);
 void makeBackgrounds(const QString& imagesDir);
 void makeSounds(const QString& soundsDir);
 void writeContactSheets(const QString& dir, const Sheets& sheets);

@@ -1,7 +1,8 @@
-// kestrova_assetgen <stage folder> <program folder>
+// kestrova_assetgen <stage folder> <program folder> <game definitions folder>
 // Draws every picture, pointer and sound the program fetches. The library's pictures go to the
 // stage folder with a resource collection file (rcc turns it into "KST.RGF"); the pictures of
-// "Images" and the sounds of "SOUNDS" go straight into the program folder.
+// "Images" and the sounds of "SOUNDS" go straight into the program folder. Every game defined in
+// the definitions folder gets a preview picture.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,8 +15,9 @@
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kestrova_assetgen <stage folder> <program folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: kestrova_assetgen <stage folder> <program folder> "
+                             "<game definitions folder>\n");
         return 2;
     }
     if (!assetgen::loadFonts()) {
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     }
     const QString stage = QString::fromLocal8Bit(argv[1]);
     const QString program = QString::fromLocal8Bit(argv[2]);
+    const QString games = QString::fromLocal8Bit(argv[3]);
     QDir(stage).removeRecursively();
     QDir().mkpath(stage);
     for (const char* sub : {"Images", "SOUNDS"}) {
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
     assetgen::makeTableSigns(library, sheets);
     assetgen::makeSmallPictures(library);
     assetgen::makePointers(library);
+    assetgen::makeFormPictures(library);
+    assetgen::makeGamePreviews(library, games);
     assetgen::makeDeckBacks(program + "/Images", sheets);
     assetgen::makeBackgrounds(program + "/Images");
     assetgen::makeSounds(program + "/SOUNDS");

@@ -35,21 +35,6 @@ void solid(QPainter& p, const QPainterPath& path, const QColor& c) {
     p.drawPath(path);
 }
 
-QPainterPath star(QPointF c, double outer, double inner, int points = 5, double turn = -90) {
-    QPainterPath s;
-    for (int i = 0; i < points * 2; ++i) {
-        double r = i % 2 ? inner : outer;
-        double a = (turn + i * 180.0 / points) * M_PI / 180;
-        QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0)
-            s.moveTo(pt);
-        else
-            s.lineTo(pt);
-    }
-    s.closeSubpath();
-    return s;
-}
-
 QPainterPath ridge(Rng& rng, double base, double top, double rough, int steps, double yBottom = H) {
     QPainterPath m;
     m.moveTo(0, yBottom);
@@ -197,10 +182,10 @@ void starsBack(QPainter& p, Rng& rng) {
     for (int i = 0; i < 70; ++i) {
         QPointF c(rng.range(0, W), rng.range(0, H));
         double r = rng.range(0.6, 2.6);
-        solid(p, star(c, r, r * 0.45), QColor(255, 240, 170, int(rng.range(150, 255))));
+        solid(p, starShape(c, r, r * 0.45), QColor(255, 240, 170, int(rng.range(150, 255))));
     }
-    solid(p, star(QPointF(W / 2, H / 2), 28, 12), QColor(250, 210, 60));
-    solid(p, star(QPointF(W / 2, H / 2), 18, 8), QColor(255, 245, 190));
+    solid(p, starShape(QPointF(W / 2, H / 2), 28, 12), QColor(250, 210, 60));
+    solid(p, starShape(QPointF(W / 2, H / 2), 18, 8), QColor(255, 245, 190));
 }
 
 void sunBack(QPainter& p, Rng&) {
@@ -217,7 +202,7 @@ void sunBack(QPainter& p, Rng&) {
     }
     for (int i = 0; i < 16; ++i) {
         double a = i * 2 * M_PI / 16;
-        solid(p, star(c + QPointF(std::cos(a) * 32, std::sin(a) * 32), 7, 2.5, 3, i * 22.5),
+        solid(p, starShape(c + QPointF(std::cos(a) * 32, std::sin(a) * 32), 7, 2.5, 3, i * 22.5),
               QColor(240, 120, 20));
     }
     p.setPen(QPen(QColor(200, 90, 10), 1.5));
@@ -632,7 +617,7 @@ void dragonBack(QPainter& p, Rng&) {
     flame.cubicTo(88, 30, 92, 44, 98, 34);
     flame.cubicTo(94, 48, 86, 46, 80, 40);
     solid(p, flame, QColor(255, 180, 40));
-    solid(p, star(QPointF(60, 30), 4, 1.5, 3, -90), QColor(30, 110, 50));
+    solid(p, starShape(QPointF(60, 30), 4, 1.5, 3, -90), QColor(30, 110, 50));
 }
 
 void snowmanBack(QPainter& p, Rng& rng) {
@@ -828,8 +813,8 @@ void magiBack(QPainter& p, Rng& rng) {
         p.drawEllipse(QPointF(rng.range(0, W), rng.range(0, 90)), 0.7, 0.7);
     }
     // The guiding star with its tail.
-    solid(p, star(QPointF(74, 20), 9, 2.5, 4, -90), QColor(255, 240, 170));
-    solid(p, star(QPointF(74, 20), 5, 2, 4, -45), QColor(255, 255, 230));
+    solid(p, starShape(QPointF(74, 20), 9, 2.5, 4, -90), QColor(255, 240, 170));
+    solid(p, starShape(QPointF(74, 20), 5, 2, 4, -45), QColor(255, 255, 230));
     p.fillRect(QRectF(0, 110, W, 30), vertical(QColor(170, 130, 80), QColor(110, 80, 50), 110, H));
     QPainterPath dune = hill(112, 4, 0, 1);
     solid(p, dune, QColor(170, 130, 80));
@@ -867,7 +852,7 @@ void magiBack(QPainter& p, Rng& rng) {
         rider.closeSubpath();
         rider.addEllipse(QPointF(14, -47), 3, 3);
         solid(p, rider, shade);
-        solid(p, star(QPointF(14, -52), 3, 1.2, 3, -90), QColor(230, 190, 60));
+        solid(p, starShape(QPointF(14, -52), 3, 1.2, 3, -90), QColor(230, 190, 60));
         p.restore();
     }
 }
@@ -957,6 +942,12 @@ QImage renderBack(const BackDesign& d, int w, int h) {
 }
 
 } // namespace
+
+QImage drawDeckBack(int number, int w, int h) {
+    for (const BackDesign& d : designs())
+        if (d.number == number) return renderBack(d, w, h);
+    return filled(w, h, Qt::white);
+}
 
 void makeDeckBacks(const QString& imagesDir, Sheets& sheets) {
     for (const BackDesign& d : designs()) {

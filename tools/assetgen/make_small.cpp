@@ -102,36 +102,26 @@ void makeCounterCells(Library& lib) {
 
 void makePausePictures(Library& lib) {
     // Pure green around the pictures is their transparent colour.
-    lib.bitmap("BMP_PAUSE_1", maskedIcon(
-                                  300, 90, kPauseGreen,
-                                  [](QPainter& p) {
-                                      QPainterPath word =
-                                          textIn("PAUSE", font(FontFace::SerifBold, 80),
-                                                 QRectF(60, 8, 230, 74));
-                                      p.setPen(Qt::NoPen);
-                                      p.setBrush(QColor(0, 60, 0));
-                                      p.drawPath(word.translated(3, 3));
-                                      QLinearGradient g(0, 8, 0, 82);
-                                      g.setColorAt(0, QColor(255, 250, 200));
-                                      g.setColorAt(1, QColor(240, 190, 50));
-                                      p.setBrush(g);
-                                      p.setPen(QPen(QColor(90, 60, 10), 1.2));
-                                      p.drawPath(word);
-                                      // A fanned hand of cards beside the word.
-                                      for (int i = 0; i < 3; ++i) {
-                                          p.save();
-                                          p.translate(32, 78);
-                                          p.rotate(-22 + i * 18);
-                                          p.setPen(QPen(QColor(40, 40, 40), 1));
-                                          p.setBrush(Qt::white);
-                                          p.drawRoundedRect(QRectF(-13, -62, 26, 36), 3, 3);
-                                          p.setPen(Qt::NoPen);
-                                          p.setBrush(suitColour(i + 1));
-                                          p.drawPath(suitIn(i + 1, QRectF(-7, -54, 14, 16)));
-                                          p.restore();
-                                      }
-                                  },
-                                  kPauseGreen));
+    lib.bitmap("BMP_PAUSE_1",
+               maskedIcon(
+                   300, 90, kPauseGreen,
+                   [](QPainter& p) {
+                       QPainterPath word =
+                           textIn("PAUSE", font(FontFace::SerifBold, 80), QRectF(60, 8, 230, 74));
+                       p.setPen(Qt::NoPen);
+                       p.setBrush(QColor(0, 60, 0));
+                       p.drawPath(word.translated(3, 3));
+                       QLinearGradient g(0, 8, 0, 82);
+                       g.setColorAt(0, QColor(255, 250, 200));
+                       g.setColorAt(1, QColor(240, 190, 50));
+                       p.setBrush(g);
+                       p.setPen(QPen(QColor(90, 60, 10), 1.2));
+                       p.drawPath(word);
+                       // A fanned hand of cards beside the word.
+                       const int suits[3] = {1, 2, 3};
+                       drawCardFan(p, QPointF(32, 78), QRectF(-13, -62, 26, 36), -22, 18, suits);
+                   },
+                   kPauseGreen));
     lib.bitmap("BMP_PAUSE_2", maskedIcon(
                                   330, 30, kPauseGreen,
                                   [](QPainter& p) {
@@ -275,17 +265,7 @@ void makeToolbarGlyphs(Library& lib) {
                    p.setBrush(kRed);
                    p.drawPath(suitIn(1, QRectF(4.5, 5, 5, 6)));
                    p.setBrush(QColor(250, 190, 20));
-                   QPainterPath spark;
-                   for (int i = 0; i < 8; ++i) {
-                       double a = i * M_PI / 4, r = i % 2 ? 1.3 : 3.6;
-                       QPointF pt(12 + r * std::cos(a), 4 + r * std::sin(a));
-                       if (i == 0)
-                           spark.moveTo(pt);
-                       else
-                           spark.lineTo(pt);
-                   }
-                   spark.closeSubpath();
-                   p.drawPath(spark);
+                   p.drawPath(starShape(QPointF(12, 4), 3.6, 1.3, 4, 0));
                }));
     lib.bitmap("TB_OPEN", transparentPicture(s, s, [&](QPainter& p) {
                    drawMiniCard(p, QRectF(6, 1, 7, 10), 3);

@@ -132,6 +132,39 @@ QPainterPath textIn(const QString& text, const QFont& f, const QRectF& box, bool
     return t.map(raw);
 }
 
+QPainterPath starShape(QPointF c, double outer, double inner, int points, double turn) {
+    QPainterPath s;
+    for (int i = 0; i < points * 2; ++i) {
+        double r = i % 2 ? inner : outer;
+        double a = (turn + i * 180.0 / points) * M_PI / 180;
+        QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (i == 0)
+            s.moveTo(pt);
+        else
+            s.lineTo(pt);
+    }
+    s.closeSubpath();
+    return s;
+}
+
+void drawCardFan(QPainter& p, QPointF pivot, const QRectF& card, double firstAngle, double step,
+                 const int (&suits)[3]) {
+    for (int i = 0; i < 3; ++i) {
+        p.save();
+        p.translate(pivot);
+        p.rotate(firstAngle + i * step);
+        p.setPen(QPen(QColor(40, 40, 40), card.width() / 20));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(card, card.width() / 8, card.width() / 8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(suits[i] < 2 ? QColor(214, 24, 36) : QColor(20, 20, 20));
+        QRectF sign(0, 0, card.width() * 0.55, card.width() * 0.62);
+        sign.moveCenter(QPointF(card.center().x(), card.top() + card.height() * 0.35));
+        p.drawPath(suitIn(suits[i], sign));
+        p.restore();
+    }
+}
+
 QImage filled(int w, int h, const QColor& c) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(c);

@@ -26,6 +26,16 @@ QPainterPath suitIn(int suit, const QRectF& box, bool turned = false);
 // and centred in it.
 QPainterPath textIn(const QString& text, const QFont& f, const QRectF& box, bool stretch = false);
 QPainterPath turned(const QPainterPath& path, const QPointF& centre);
+// A star of `points` points alternating between the two radii, the first point at `turn`
+// degrees (0 is to the right, -90 straight up).
+QPainterPath starShape(QPointF centre, double outer, double inner, int points = 5,
+                       double turn = -90);
+
+// A hand of three white cards with a suit sign each, fanned about a pivot below them: the card
+// rectangle is given upright relative to the pivot, the first card turned by `firstAngle`
+// degrees and each next one by `step` more.
+void drawCardFan(QPainter& p, QPointF pivot, const QRectF& card, double firstAngle, double step,
+                 const int (&suits)[3]);
 
 // A new image filled with one colour.
 QImage filled(int w, int h, const QColor& c);
