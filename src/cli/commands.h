@@ -5,9 +5,24 @@
 #include <string>
 #include <vector>
 
+namespace kst {
+struct SharedState;
+}
+
 namespace kst::cli {
 
 // deal GAME_ID DEAL_NUMBER: the dealt position as its 55 saved pile lines.
 int runDeal(const std::vector<std::string>& args);
+
+// play GAME_ID DEAL_NUMBER: deals, applies one command a line of standard input ("move CARD
+// TARGET", "stock", "undo", "redo", "autoplay"), printing "refused: " and the reason for a
+// command that changes nothing, and at the end prints the 55 saved pile lines, then "score N",
+// "passes N", "moves N" (the steps undo can take back) and "won yes" or "won no".
+int runPlay(const std::vector<std::string>& args);
+
+// The game and deal number of a command's two arguments, dealt headless. False when they are
+// not usable: the message went to standard error and exitCode holds the program's exit code.
+bool dealFromArguments(SharedState& st, const std::vector<std::string>& args, const char* usage,
+                       int& exitCode);
 
 } // namespace kst::cli

@@ -5,15 +5,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/game_catalogue.h"
-#include "app/game_def_file.h"
-#include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "commands.h"
-#include "engine/cards.h"
-#include "engine/deal_layout.h"
 #include "engine/deal_number.h"
+#include "engine/headless_start.h"
 #include "engine/piles.h"
 #include "platform/paths.h"
 
@@ -43,33 +39,31 @@ int fail(const std::string& message) {
 
 } // namespace
 
-int runDeal(const std::vector<std::string>& args) {
+bool dealFromArguments(SharedState& st, const std::vector<std::string>& args, const char* usage,
+                       int& exitCode) {
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: kestrova-cli deal GAME_ID DEAL_NUMBER\n");
-        return 2;
+        std::fprintf(stderr, "usage: kestrova-cli %s GAME_ID DEAL_NUMBER\n", usage);
+        exitCode = 2;
+        return false;
     }
     const std::string& idText = args[0];
     const std::string& number = args[1];
+    exitCode = 1;
     if (idText.empty() || idText.size() > 4 || !fnIsAllDigits(idText))
-        return fail("not a game id: " + idText);
-    if (!fnIsDealNumberText(number) || number != fnTrimLeft(fnTrimRight(number)))
-        return fail("not a deal number (1 to 13 digits): " + number);
-
-    SharedState st;
-    StderrUi ui;
+        return fail("not a game id: " + idText), false;
+    static StderrUi ui;
     st.ui = &ui;
-    if (!fnGlobalsCreate(st, fnProgramFolder())) return fail("the program folder is unusable");
-    fnBuildCardTable(st.CardTable);
-    fnAddEmptyPiles(st);
-    if (std::string damage = fnLoadGameCatalogue(st); !damage.empty()) return fail(damage);
-    int id = std::stoi(idText);
-    if (fnGameNameFromNumber(st, id).empty()) return fail("no game with the id " + idText);
-    fnSetPrefField(st.prefs, pref::Game, pref::GameW, fnIntToZeroPadStr(id, 4));
-    if (!fnLoadGameDef(st)) return fail("the game " + idText + " could not be loaded");
+    std::string error;
+    if (!fnStartHeadlessGame(st, fnProgramFolder(), std::stoi(idText), number, error))
+        return fail(error), false;
+    exitCode = 0;
+    return true;
+}
 
-    fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW,
-                   fnRightStr("0000000000000" + number, 13));
-    fnDealNewGame(st);
+int runDeal(const std::vector<std::string>& args) {
+    SharedState st;
+    int exitCode = 0;
+    if (!dealFromArguments(st, args, "deal", exitCode)) return exitCode;
     std::vector<std::string> lines;
     fnPilesToStrings(st, lines);
     for (const std::string& line : lines)

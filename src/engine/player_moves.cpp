@@ -14,6 +14,7 @@
 #include "engine/move_log.h"
 #include "engine/pile_names.h"
 #include "engine/piles.h"
+#include "engine/stock_actions.h"
 
 namespace kst {
 
@@ -253,6 +254,52 @@ void fnStockRelease(SharedState& st) {
     st.view->stockRedealMark(false);
     fnExecuteMove(st, 0, "Mazzo_Vis");
     st.PlayState[ps::StockHintShown] = 0;
+}
+
+namespace {
+
+// What the table does when the button is released after a move: empty tableau piles are filled.
+void release(SharedState& st) {
+    if (!st.GameWonFlag) fnAutoFillEmptyTableaus(st);
+}
+
+} // namespace
+
+bool fnMoveCardTo(SharedState& st, int card, std::string_view target, std::string& reason) {
+    int targetKind = 0, index = 0;
+    if (!fnTargetFromName(st, target, targetKind, index)) {
+        reason = "no pile " + std::string(target) + " here";
+        return false;
+    }
+    if (targetKind == kind::SecondWaste) {
+        if (!fnPlayToSecondWaste(st, card, reason)) return false;
+        release(st);
+        return true;
+    }
+    if (fnPickUpCard(st, card, reason) == PickUp::Nothing) {
+        fnEndDrag(st);
+        return false;
+    }
+    if (!fnRestrictToFoundation(st, card, target, nullptr, 0)) {
+        fnEndDrag(st);
+        reason = "the first move must take a tableau card to a foundation";
+        return false;
+    }
+    bool moved = fnDropOnTarget(st, {card, targetKind, index, false});
+    fnEndDrag(st);
+    if (!moved) {
+        reason = "the rules do not allow it";
+        return false;
+    }
+    release(st);
+    return true;
+}
+
+bool fnClickStock(SharedState& st, std::string& reason) {
+    if (!fnStockPress(st, reason)) return false;
+    fnStockRelease(st);
+    release(st);
+    return true;
 }
 
 bool fnTargetFromName(const SharedState& st, std::string_view name, int& targetKind, int& index) {

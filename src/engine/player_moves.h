@@ -35,6 +35,14 @@ bool fnStockPress(SharedState& st, std::string& reason);
 // The release after a press on the stock: an armed redeal is carried out.
 void fnStockRelease(SharedState& st);
 
+// A whole move as the table makes it: the card (with the cards above it, as its drag would
+// take them) picked up and dropped on the named target ("Dest"n, "Fila"n, "Appogg"n, "Stock02";
+// "Waste" is a golf play), then the release's fill of empty tableau piles. False, changing
+// nothing, with the reason when refused.
+bool fnMoveCardTo(SharedState& st, int card, std::string_view target, std::string& reason);
+// A click on the stock: press, release and the release's fill. False only for the notice.
+bool fnClickStock(SharedState& st, std::string& reason);
+
 // The target kind and 0-based index of a move target name ("Dest3", "Fila12", "Appogg2",
 // "Stock02", "Waste" as the second waste); false for any other name or a pile the game does not
 // use.
