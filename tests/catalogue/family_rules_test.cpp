@@ -6,14 +6,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/game_def_file.h"
 #include "app/game_def_words.h"
 #include "engine/cards.h"
-#include "engine/deal_layout.h"
-#include "engine/deal_number.h"
 #include "engine/drop_checks.h"
-#include "engine/piles.h"
-#include "support/games_program.h"
+#include "support/shipped_games.h"
 #include "support/test_games.h"
 
 using namespace kst;
@@ -22,28 +18,10 @@ using test::pile;
 
 namespace {
 
-struct Family : ::testing::Test {
-    test::GamesProgram program{fnReadWholeFile(KESTROVA_PROGRAM_DIR "/GAMES.DAT").value_or("")};
-    SharedState& st = program.st;
-    NullTableView view;
-
+struct Family : ::testing::Test, test::ShippedGames {
     // Loads a shipped game onto an empty table; with a deal number the game is dealt from it.
-    void game(int id, const char* deal = nullptr) {
-        st.view = &view;
-        st.GameDef.fill(0);
-        program.selectGame(id);
-        ASSERT_TRUE(fnLoadGameDef(st)) << id;
-        fnBuildCardTable(st.CardTable);
-        for (auto* list : {&st.StockPiles, &st.FoundationPiles, &st.TableauPiles, &st.ReservePiles})
-            list->clear();
-        fnAddEmptyPiles(st);
-        st.PlayState[ps::PassNumber] = 1;
-        st.MovingCards = 1;
-        if (deal) {
-            std::vector<int> deck;
-            ASSERT_TRUE(fnDealCardOrder(deal, st.GameDef[gd::CardCount], deck));
-            fnDealLayout(st, deck);
-        }
+    void game(int id, const char* digits = nullptr) {
+        ASSERT_TRUE(digits ? deal(id, digits) : load(id)) << id;
     }
     std::string& tableau(int n) { return st.TableauPiles[size_t(n - 1)]; }
     std::string& foundation(int n) { return st.FoundationPiles[size_t(n - 1)]; }
