@@ -109,6 +109,9 @@ void TfrmMain::runCommand(Command c) {
         if (autoplayOn_) runAutoplay();
         return;
     }
+    case Command::RandomGame:
+        fnPlayRandomGame();
+        return;
     case Command::Rules:
         // The rules of game n are the help topic 3000 + n.
         if (const auto id = fnStrToInt(prefText(st, pref::Game, pref::GameW)); id && *id >= 0)
@@ -264,18 +267,6 @@ void TfrmMain::fnToggleCardCounter() {
 void TfrmMain::fnRefreshMainWindow() {
     repaint();
     if (counter_ && counter_->isVisible()) counter_->repaint();
-}
-
-void TfrmMain::fnBuildFavoriteGamesMenu() {
-    QMenu* game = menu_.gameMenu;
-    for (QAction* a : game->actions()) {
-        const int tag = a->property("tag").toInt();
-        if (tag == -1 || tag == -2 || tag == -3) {
-            game->removeAction(a);
-            a->deleteLater();
-        }
-    }
-    // The favourites themselves are listed once the game catalogue can name their games.
 }
 
 void TfrmMain::showPlaceholder(const QString& what) {

@@ -88,6 +88,8 @@ class TfrmMain final : public QMainWindow {
     void fnSetAutoplayEnabled(bool enabled);
     void fnEnableGameControls(bool enabled);
     void fnBuildFavoriteGamesMenu();
+    void fnFavoriteGameMenuClick(const QString& caption);
+    void fnPlayRandomGame();
     void fnShowPileSizeHint();
     void fnToggleCardCounter();
 
@@ -156,6 +158,7 @@ class TfrmMain final : public QMainWindow {
     void openGameChooser();
     void dealCurrentGame();
     bool selectGame(int id, const std::string& name, const std::string& player);
+    void writePreferredGame(int id, const std::string& name);
     void runAutoplay();
     void syncAutoplaySwitch();
     int64_t now() const;

@@ -2,9 +2,11 @@
 // switches, the pause holding the clock, and closing while the pause runs.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "platform/profile_file.h"
 #include "support/program_folder.h"
@@ -84,6 +86,37 @@ class MainWindowTest : public QObject {
         const QWidget* score = win.w->panels().pnlScore;
         QVERIFY(score->isVisible());
         QCOMPARE(score->x() + score->width(), win.w->table()->width() - 15);
+    }
+
+    void theFavouritesListTheGamesThatExist() {
+        Window win;
+        const std::string cfg = win.folder.file("DATA/CFG.DAT");
+        for (auto [key, name] : {std::pair{"Game000", "Klondike"},
+                                 {"Game001", "No Such Game"},
+                                 {"Game002", "FreeCell"}})
+            QVERIFY(profileWriteString(cfg, "Favourite Games", key, name));
+        win.w->fnBuildFavoriteGamesMenu();
+        win.w->fnBuildFavoriteGamesMenu();
+        QStringList games;
+        int headers = 0;
+        QAction* klondike = nullptr;
+        for (QAction* a : win.w->menus().gameMenu->actions()) {
+            if (a->property("tag").toInt() == -2) ++headers;
+            if (a->property("tag").toInt() != -3) continue;
+            games << a->text();
+            if (a->text() == "Klondike") klondike = a;
+        }
+        QCOMPARE(headers, 1);
+        QCOMPARE(games, (QStringList{"Klondike", "FreeCell"}));
+        // Choosing one asks to give up the running game, then deals the favourite.
+        win.ui.answer = Answer::Ok;
+        klondike->trigger();
+        QCOMPARE(win.ui.questions, std::vector<std::string>{"Quit this game?"});
+        QCOMPARE(fnGetPrefField(win.st.prefs, pref::GameName, pref::GameNameW),
+                 std::string("Klondike"));
+        QVERIFY(win.w->windowTitle().contains("[Klondike]"));
+        QCOMPARE(profileReadString(cfg, "Preference", "Game_Name", ""), std::string("Klondike"));
+        QCOMPARE(profileReadInt(cfg, "Preference", "Game_TreeNum", 0), -30);
     }
 
     void thePauseHoldsTheClock() {
