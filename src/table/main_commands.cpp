@@ -9,6 +9,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "engine/autoplay.h"
 #include "engine/history.h"
 #include "platform/gui/open_link.h"
 #include "table/card_counter.h"
@@ -241,7 +242,8 @@ void TfrmMain::syncAutoplaySwitch() {
 }
 
 void TfrmMain::runAutoplay() {
-    // Automatic play to the foundations joins here with the engine's automatic play.
+    st.AutoplayStop = false;
+    fnAutoplayUntilStill(st);
 }
 
 void TfrmMain::fnEnableGameControls(bool enabled) {

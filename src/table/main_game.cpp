@@ -83,6 +83,11 @@ void TfrmMain::fnStartNewGame(bool newDeal, bool animate, int dealMode, bool kee
         counter_->fnCardCounterUpdate();
         counter_->repaint();
     }
+    if (st.AutoplayOn) {
+        // A moment to see the deal before the first cards go up.
+        fnDelay(800);
+        runAutoplay();
+    }
     QApplication::restoreOverrideCursor();
     setItemEnabled(Command::Pause, true);
     setItemEnabled(Command::QuitGame, true);

@@ -28,6 +28,9 @@ struct Window {
     int64_t now = 1'000'000; // the fake monotonic clock, in milliseconds
 
     Window() {
+        // Automatic play would wait after every deal; these tests play no cards.
+        QDir().mkpath(folder.qfile("DATA"));
+        profileWriteString(folder.file("DATA/CFG.DAT"), "Preference", "AutoPlay", "N");
         fnGlobalsCreate(st, folder.path());
         st.ui = &ui;
         w = fnStartProgram(st);
@@ -152,6 +155,7 @@ class MainWindowTest : public QObject {
         Window win;
         win.w->fnStartNewGame(true, false, 2, false);
         const bool autoplay = win.w->autoplayOn();
+        QVERIFY(!autoplay);
         // F7 would switch automatic play: the pause's filter eats it and ends the pause.
         QTimer::singleShot(20, [&] { QTest::keyClick(win.w->table(), Qt::Key_F7); });
         win.w->runCommand(Command::Pause);
