@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/shared_state.h"
+#include "platform/gui/qt_sound.h"
 #include "platform/gui/qt_ui.h"
 #include "platform/paths.h"
 #include "table/main_window.h"
@@ -11,8 +12,10 @@ int main(int argc, char** argv) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     kst::QtUi ui;
+    kst::QtSoundOutput sound;
     kst::SharedState st;
     st.ui = &ui;
+    st.sound = &sound;
     std::string folder = kst::fnProgramFolder();
     if (folder.empty() || !kst::fnGlobalsCreate(st, folder)) {
         QApplication::restoreOverrideCursor();

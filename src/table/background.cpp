@@ -19,7 +19,6 @@ void fillAll(QImage& img, const QColor& colour) {
     p.fillRect(QRect(0, 0, img.width() + 1, img.height() + 1), colour);
 }
 
-
 bool moreThan256Colours() {
     // Every display this program runs on shows true colour; palette displays are history.
     return true;

@@ -8,6 +8,7 @@
 
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "app/sound_service.h"
 #include "app/text_utils.h"
 #include "engine/autoplay.h"
 #include "engine/history.h"
@@ -84,6 +85,7 @@ void TfrmMain::runCommand(Command c) {
     case Command::NewGame:
         if (!fnConfirmQuitGame("")) return;
         fnGameOver();
+        fnPlaySoundWait(st, "New", fnSoundSwitch(st, pref::SoundsNewGame));
         fnStartNewGame(true, true, 2, false);
         return;
     case Command::OpenGame:

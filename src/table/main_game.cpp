@@ -14,6 +14,7 @@
 #include "engine/piles.h"
 #include "engine/score.h"
 #include "platform/gui/waits.h"
+#include "table/appearance.h"
 #include "table/card_counter.h"
 #include "table/card_places.h"
 #include "table/input_filter.h"
@@ -59,7 +60,13 @@ void TfrmMain::fnStartNewGame(bool newDeal, bool animate, int dealMode, bool kee
         counter_->fnCardCounterPrepare();
         counter_->repaint();
     }
-    if (!keepScreen) fnPaintBackgroundFromSettings(gfx_, Canvas::Table);
+    if (!keepScreen) {
+        const auto on = [this](int position) { return prefText(st, position, 1) == "Y"; };
+        if (on(pref::RandomBackground) || on(pref::RandomCard) || on(pref::RandomDeck))
+            fnRandomizeAppearance(
+                gfx_, [this](const std::string& name) { return library_.bitmap(name); }, false);
+        fnPaintBackgroundFromSettings(gfx_, Canvas::Table);
+    }
     fnShowScoreLabel(fnCurrentScore(st));
     fnRefreshClockAndPaint();
     if (!keepScreen) {

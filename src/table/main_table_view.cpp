@@ -2,6 +2,7 @@
 
 #include "app/game_def_words.h"
 #include "app/shared_state.h"
+#include "app/sound_service.h"
 #include "engine/piles.h"
 #include "table/card_counter.h"
 #include "table/card_places.h"
@@ -106,6 +107,18 @@ void MainTableView::cardHighlighted(int card, bool) {
 
 void MainTableView::foundationHintsChanged() {
     fnDrawFoundationRankHints(w_.gfx());
+}
+
+void MainTableView::playSound(const std::string& name, bool enabled) {
+    fnPlaySound(w_.state(), name, enabled);
+}
+
+void MainTableView::playSoundLoop(const std::string& name, bool enabled) {
+    fnPlaySoundLoop(w_.state(), name, enabled);
+}
+
+void MainTableView::stopSound() {
+    fnStopSound(w_.state());
 }
 
 void MainTableView::countCard(int card, int area, bool entered, bool faceUp) {

@@ -22,6 +22,9 @@ class MainTableView final : public TableView {
     void stockRedealMark(bool armed) override;
     void cardHighlighted(int card, bool on) override;
     void foundationHintsChanged() override;
+    void playSound(const std::string& name, bool enabled) override;
+    void playSoundLoop(const std::string& name, bool enabled) override;
+    void stopSound() override;
     void countCard(int card, int area, bool entered, bool faceUp) override;
     void countAllCards() override;
     void undoRedoEnabled(bool enabled) override;

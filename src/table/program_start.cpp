@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/shared_state.h"
+#include "app/sound_service.h"
 #include "app/text_utils.h"
 #include "table/main_window.h"
 #include "table/splash.h"
@@ -15,6 +16,7 @@ std::unique_ptr<TfrmMain> fnStartProgram(SharedState& st) {
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    fnPlaySplashSound(st);
 
     auto window = std::make_unique<TfrmMain>(st);
     window->fnRestoreMainWindowState();
