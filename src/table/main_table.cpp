@@ -9,6 +9,7 @@
 #include "app/program_paths.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "engine/poker_grid.h"
 #include "table/card_images.h"
 #include "table/geometry_shim.h"
 #include "table/main_window.h"
@@ -51,7 +52,13 @@ void TfrmMain::wireDrawing() {
         fnApplyTableScroll(false);
     };
     gfx_.drawOverlays = [this] {
-        if (st.GameDef[gd::GameType] == 10) fnDrawFoundationRankHints(gfx_);
+        const int type = st.GameDef[gd::GameType];
+        if (type == 9) {
+            fnDrawPokerPanel(gfx_, library_.bitmap("Panel_pk"));
+            fnScorePokerGrid(st, -1);
+        } else if (type == 10) {
+            fnDrawFoundationRankHints(gfx_);
+        }
     };
     const QSize screen = primaryScreenSize();
     fnSizeBuffers(gfx_, screen + QSize(30, 30), QSize(1, 1));

@@ -4,6 +4,7 @@
 #include "app/shared_state.h"
 #include "app/sound_service.h"
 #include "engine/piles.h"
+#include "platform/gui/waits.h"
 #include "table/card_counter.h"
 #include "table/card_places.h"
 #include "table/main_window.h"
@@ -131,6 +132,21 @@ void MainTableView::countCard(int card, int area, bool entered, bool faceUp) {
 void MainTableView::countAllCards() {
     TfrmCardCounter* counter = w_.cardCounter();
     if (counter && counter->isVisible()) counter->fnCardCounterSetCard(-1, 0, CounterShow, false);
+}
+
+void MainTableView::pokerHand(const std::string& name, int points, int runningTotal,
+                              const std::array<int, 5>& piles) {
+    TableGfx& g = w_.gfx();
+    fnDrawPokerPanelText(g, name, std::to_string(points) + " points", "Total",
+                         ": " + std::to_string(runningTotal) + " points");
+    fnHighlightPokerHand(g, piles);
+    // The hand stays marked for a moment; the window repaints meanwhile but takes no input.
+    fnDelay(500);
+    fnHighlightPokerHand(g, piles);
+}
+
+void MainTableView::pokerTotal(int total) {
+    fnDrawPokerPanelText(w_.gfx(), "", "", "Total", ": " + std::to_string(total) + " points");
 }
 
 void MainTableView::undoRedoEnabled(bool enabled) {

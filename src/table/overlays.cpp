@@ -72,6 +72,61 @@ bool fnEraseGridCard(TableGfx& g, int code) {
     return true;
 }
 
+void fnDrawPokerPanel(TableGfx& g, const QImage& panel) {
+    SharedState& st = g.st;
+    if (panel.isNull()) return;
+    const int x = fnStockX(st, 1) - (panel.width() - st.CardWidth) / 2;
+    const int y = fnTableauTop(st, 10) + (st.CardHeight - panel.height()) / 2;
+    for (Canvas c : {Canvas::Window, Canvas::Table}) {
+        QPainter p(&g.canvas(c));
+        p.drawImage(x, y + g.scrollShift(c), panel);
+    }
+    if (g.windowChanged) g.windowChanged(QRect(QPoint(x, y), panel.size()));
+    st.PlayState[ps::PokerPanelX] = static_cast<int16_t>(x);
+    st.PlayState[ps::PokerPanelY] = static_cast<int16_t>(y);
+    st.PlayState[ps::PokerPanelW] = static_cast<int16_t>(panel.width());
+    st.PlayState[ps::PokerPanelBottom] =
+        static_cast<int16_t>(y + st.PlayState[ps::VertScrollOffset]);
+}
+
+void fnDrawPokerPanelText(TableGfx& g, const std::string& hand, const std::string& points,
+                          const std::string& totalLabel, const std::string& totalText) {
+    const auto& ps = g.st.PlayState;
+    const int x = ps[ps::PokerPanelX] + 7, y = ps[ps::PokerPanelY];
+    const int right = ps[ps::PokerPanelX] + ps[ps::PokerPanelW] - 10;
+    QFont bold = overlayFont();
+    bold.setBold(true);
+    const QFontMetrics fm(overlayFont());
+    // Each written line is cleared to the panel's edge, so a shorter text replaces a longer one.
+    const auto line = [&](int top, const std::string& boldPart, const std::string& plainPart) {
+        for (Canvas c : {Canvas::Window, Canvas::Table}) {
+            QPainter p(&g.canvas(c));
+            const int shift = g.scrollShift(c);
+            p.fillRect(QRect(x, top + shift, std::max(0, right - x), fm.height()), Qt::white);
+            p.setPen(Qt::black);
+            p.setFont(bold);
+            const QString b = QString::fromStdString(boldPart);
+            p.drawText(QPoint(x, top + shift + fm.ascent()), b);
+            const int after = x + QFontMetrics(bold).horizontalAdvance(b);
+            p.setFont(overlayFont());
+            p.drawText(QPoint(after, top + shift + fm.ascent()), QString::fromStdString(plainPart));
+        }
+        if (g.windowChanged) g.windowChanged(QRect(x, top, std::max(0, right - x), fm.height()));
+    };
+    if (!hand.empty()) line(y + 5, hand, "");
+    if (!points.empty()) line(y + 21, "", points);
+    line(y + 41, totalLabel, totalText);
+}
+
+void fnHighlightPokerHand(TableGfx& g, const std::array<int, 5>& piles) {
+    for (int pile : piles) {
+        if (pile < 0 || pile >= kTableauPiles) continue;
+        const int x = g.st.geometry.TableauX[pile], y = fnTableauTop(g.st, pile);
+        fnHighlightCard(g, Canvas::Table, false, x, y, x + g.st.CardWidth, y + g.st.CardHeight);
+    }
+    fnPaintTableFromBuffer(g);
+}
+
 void fnDrawDestCardsOwnPositions(TableGfx& g, Canvas c, bool onWindow) {
     const auto& w = g.st.GameDef;
     const int type = w[gd::GameType];

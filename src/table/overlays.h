@@ -2,6 +2,8 @@
 // foundations, the stock round counter, the cards of a pair selection, and erasing a grid slot.
 #pragma once
 
+#include <QImage>
+#include <array>
 #include <string>
 
 #include "table/table_gfx.h"
@@ -15,6 +17,13 @@ std::string fnFoundationNextRankText(const SharedState& st, int foundation);
 // Paints a grid card's slot over with the background in the table buffer; false when the card
 // is not in the grid.
 bool fnEraseGridCard(TableGfx& g, int code);
+// The poker grid's score panel beside the grid: the picture, drawn on the window and the table
+// buffer, its place kept in the play state; and its three lines (an empty one is skipped).
+void fnDrawPokerPanel(TableGfx& g, const QImage& panel);
+void fnDrawPokerPanelText(TableGfx& g, const std::string& hand, const std::string& points,
+                          const std::string& totalLabel, const std::string& totalText);
+// Inverts the cards of five grid cells (tableau piles, 0-based); a second call restores them.
+void fnHighlightPokerHand(TableGfx& g, const std::array<int, 5>& piles);
 // Pair games: draws the selected cards face up at their places and highlights them.
 void fnDrawDestCardsOwnPositions(TableGfx& g, Canvas c, bool onWindow);
 
