@@ -14,6 +14,7 @@
 #include "engine/piles.h"
 #include "engine/score.h"
 #include "platform/gui/waits.h"
+#include "records/game_result.h"
 #include "table/appearance.h"
 #include "table/card_counter.h"
 #include "table/card_places.h"
@@ -165,9 +166,14 @@ void TfrmMain::fnGameOver() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     panels_.pnlPilesSize->hide();
     if (st.GameDef[gd::GameType] == 9) st.GameWonFlag = fnCurrentScore(st) >= 100;
+    GameResult result;
+    result.won = st.GameWonFlag;
+    result.end = fnLocalNow();
+    result.seconds = elapsedGameMs() / 1000;
     flags.ClockRunning = false;
     setItemEnabled(Command::Pause, false);
     setItemEnabled(Command::QuitGame, false);
+    fnRecordGameResult(st, result);
     st.PlayState[ps::DraggedCard] = 0;
     st.PlayState[ps::DraggedRunTop] = 0;
     fnRefreshClockAndPaint();
@@ -177,6 +183,12 @@ void TfrmMain::fnGameOver() {
     st.PlayState[ps::ExitRequested] = 0;
     QApplication::restoreOverrideCursor();
     filter_->restore();
+}
+
+int64_t TfrmMain::elapsedGameMs() const {
+    if (flags.ClockRunning) return now() - st.GameClockStart;
+    if (pauseOn_) return st.PauseStart - st.GameClockStart;
+    return 0;
 }
 
 void TfrmMain::fnQuitGame() {

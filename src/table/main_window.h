@@ -124,6 +124,8 @@ class TfrmMain final : public QMainWindow {
     void fnStartNewGame(bool newDeal, bool animate, int dealMode, bool keepScreen);
     void fnGameOver();
     void fnQuitGame();
+    // The playing time of the running game; the pause does not count.
+    int64_t elapsedGameMs() const;
 
     // Held by every loop that processes window messages (the pause, the waits of animations):
     // a close asked while one runs is carried out when the last one ends.

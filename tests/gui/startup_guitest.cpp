@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/missing_file.h"
 #include "platform/profile_file.h"
+#include "records/game_statistics.h"
 #include "support/program_folder.h"
 #include "table/card_counter.h"
 #include "table/main_window.h"
@@ -80,6 +81,12 @@ class StartupTest : public QObject {
         QCOMPARE(prefKey(folder, "MainWindowState_Left"), std::string("<absent>"));
         QCOMPARE(prefKey(folder, "AutoPlay"), std::string("Y"));
         QCOMPARE(prefKey(folder, "CardCounter_Visible"), std::string("N"));
+        // The first activation dealt FreeCell; closing ended it, and it counts as lost.
+        SharedState after;
+        fnGlobalsCreate(after, folder.path());
+        const StatRecord freeCell = fnReadGameStatistics(after, 1, "Player 1").record;
+        QCOMPARE(freeCell.lost, int64_t(1));
+        QCOMPARE(freeCell.won, int64_t(0));
     }
 
     void theSavedPlaceAndSizeComeBackAndGoBack() {
