@@ -75,7 +75,9 @@ void TfrmMain::toolbarCommand(Command c) {
 }
 
 void TfrmMain::runCommand(Command c) {
-    if (!commandAvailable(c)) return;
+    if (!commandAvailable(c) || closed_) return;
+    // Waits inside a command process events: a close asked meanwhile waits for the command.
+    RunningLoop busy(*this);
     const auto openPage = [this](const char* page) {
         const std::string site =
             fnSettingsFile(st).readString(kSectionParameters, "Web_Site", kDefaultWebSite);

@@ -129,6 +129,11 @@ void TfrmMain::buildWindow() {
             [this] { fnApplyTableScroll(true); });
 
     surface_->resized = [this] { fnMainFormResized(); };
+    surface_->guarded = [this](const std::function<void()>& input) {
+        if (closed_) return;
+        RunningLoop busy(*this);
+        input();
+    };
     surface_->keyTyped = [this] {
         if (panels_.pnlPilesSize->isVisible()) panels_.pnlPilesSize->hide();
     };
@@ -253,6 +258,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 void TfrmMain::m_AppActivate() {
     if (closed_) return;
     if (flags.FirstActivationPending) {
+        RunningLoop busy(*this);
         fnUpdateMainCaption();
         update();
         fnBuildFavoriteGamesMenu();

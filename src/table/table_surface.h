@@ -32,6 +32,8 @@ class TableSurface final : public QWidget {
     TableMouse* mouse() const { return mouse_; }
 
     std::function<void()> resized;
+    // Runs the mouse controller's handling of one event; the window holds a close meanwhile.
+    std::function<void(const std::function<void()>&)> guarded;
     // Any character typed on the table.
     std::function<void()> keyTyped;
 
@@ -45,6 +47,7 @@ class TableSurface final : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void handle(const std::function<void()>& input);
     const QImage& image_;
     TableMouse* mouse_ = nullptr;
 };

@@ -191,6 +191,23 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(!win.w->isVisible());
         QVERIFY(win.st.CardTable.empty());
     }
+
+    void closingDuringACommandsWaitWaitsForTheCommand() {
+        Window win;
+        // With automatic play on, a new deal waits a moment before the first cards go up.
+        win.w->runCommand(Command::Autoplay);
+        QVERIFY(win.w->autoplayOn());
+        win.ui.answer = Answer::Ok; // give up the running game
+        bool openDuringWait = false;
+        QTimer::singleShot(50, [&] {
+            win.w->close();
+            openDuringWait = !win.st.CardTable.empty() && win.w->isVisible();
+        });
+        win.w->runCommand(Command::NewGame);
+        QVERIFY(openDuringWait);
+        QTRY_VERIFY(!win.w->isVisible());
+        QVERIFY(win.st.CardTable.empty());
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
