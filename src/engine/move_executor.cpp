@@ -44,7 +44,7 @@ void moveOneCard(SharedState& st, MoveCall& call, int targetKind, int targetInde
     fnAppendCardToList(st, *list, listIndex, card, "1");
     if (source == kind::Tableau) call.leftTableau = true;
     st.view->cardMoved({card, 1, from.name(), from.slot, fnPileName(targetKind, targetIndex)});
-    if (source != targetKind) st.view->countCard(card, source, false, true);
+    if (source > 0 && source != targetKind) st.view->countCard(card, source, false, true);
     st.view->countCard(card, targetKind, true, true);
 }
 

@@ -90,6 +90,15 @@ TEST_F(Executor, ARunMovesInItsOrderAndUncoversACard) {
     EXPECT_EQ(st.TableauPiles[0], pile({"5C", "KS", "QH", "JC"}));
 }
 
+TEST_F(Executor, ACardOffTheTableauAndReservesAlwaysMovesAlone) {
+    lay(st, st.StockPiles, kWasteIndex, {"9D", "JC"});
+    lay(st, st.TableauPiles, 0, {"QH"});
+    st.MovingCards = 3; // left over from a run: the waste card still goes alone
+    EXPECT_TRUE(fnExecuteMove(st, card("9D"), "Fila1"));
+    EXPECT_EQ(st.TableauPiles[0], pile({"QH", "9D"}));
+    EXPECT_EQ(st.StockPiles[kWasteIndex], pile({"JC"}));
+}
+
 TEST_F(Executor, NoAutomaticFaceUpWhenSwitchedOffOrWhileAutoplayIsInForce) {
     for (int variant = 0; variant < 2; ++variant) {
         SCOPED_TRACE(variant);
