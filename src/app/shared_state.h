@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -48,6 +49,7 @@ inline constexpr int HoverX = 32, HoverY = 33;
 enum PileGroup { GroupStock = 0, GroupFoundations = 1, GroupTableau = 2, GroupReserves = 3 };
 
 struct GamesFileCache;
+class GameRecords;
 
 struct SharedState {
     PreferenceSlots prefs;
@@ -75,6 +77,11 @@ struct SharedState {
 
     // Monotonic milliseconds (never the time of day), so clock changes cannot corrupt the clock.
     int64_t GameClockStart = 0, GameEndTime = 0, PauseStart = 0;
+    // The game clock runs; the winning animation runs. Where the clock reads the time (empty:
+    // the steady clock; tests set their own).
+    bool ClockRunning = false;
+    bool VictoryAnimationRunning = false;
+    std::function<int64_t()> ClockSource;
 
     // Engine stand-ins for main-window state: whether a game is running, and how many cards the
     // move under way carries (0 or 1 a single card, more a run) in place of a drag image height.
@@ -95,6 +102,8 @@ struct SharedState {
     UiServices* ui = &quietUi;
     // Where sounds go; never null. Silent until the window sets one that plays.
     SoundOutput* sound = &silence;
+    // Where a finished game is recorded; null: the statistics files.
+    GameRecords* records = nullptr;
     // Files that could not be written and have been reported this run.
     WriteFailureLog writeFailures;
     // Held while the statistics files are changed, against a second running copy.

@@ -69,6 +69,40 @@ class TableView {
     virtual void undoRedoEnabled(bool /*enabled*/) {}
     // Automatic play or a pair removal won the game: end it now.
     virtual void gameWon() {}
+
+    // The life of a game. Every event has an empty default, so a view takes only what it shows.
+    // The current game's definition is loaded: fit the card size to the screen and lay the
+    // piles out for it.
+    virtual void prepareTable() {}
+    // A new deal (or a loaded or restarted layout) is ready: show it, with the deal animation
+    // when `animate`, under the input block (random appearance first, when chosen).
+    virtual void showNewDeal(bool /*animate*/) {}
+    // A game started or ended: the commands that need a running game follow it, and a game's
+    // end hides the pile-size hint.
+    virtual void gameRunningChanged(bool /*running*/) {}
+    // The commands that need a current game (none after the current game was deleted).
+    virtual void gameControlsEnabled(bool /*enabled*/) {}
+    // The game clock started, stopped or jumped: show its time now.
+    virtual void clockChanged() {}
+    // Repaint the main window and the card counter at once.
+    virtual void refreshWindow() {}
+    // Wait so long without taking input (the pause before automatic play after a deal).
+    virtual void delay(int /*ms*/) {}
+    // A won game: after a short wait, run the winning animation in style 1 or 2 under the
+    // filter that ends it at the first key or button, with the "Won" sound when `sound`.
+    virtual void celebrateWin(int /*style*/, bool /*sound*/) {}
+    // A close was asked while the winning animation ran: close the main window now.
+    virtual void closeWindow() {}
+    // The game-won dialog that offers a new game.
+    virtual void showGameWon() {}
+    // The result entered the hi-score list at this 0-based row: show the list with the caption.
+    virtual void showHiScores(int /*row*/, const std::string& /*caption*/) {}
+    // The game chooser (after the Quit game command).
+    virtual void openGameChooser() {}
+    // The demo replay was switched on or off: its panel, background and table follow.
+    virtual void demoModeChanged(bool /*on*/) {}
+    // The demo replay stands at this position of 1 to `last`.
+    virtual void demoPosition(int /*position*/, int /*last*/) {}
 };
 
 // Used when no window is attached (the headless driver, most tests).

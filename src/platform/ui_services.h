@@ -12,6 +12,17 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 // The help windows topics open in: how-to pages, the rules of the games, and the secondary window.
 enum class HelpWindow { Proc, Rules, Refer };
 
+// The rules page of a customised game: what it changed against its base game. Each pair is the
+// customised value and the base game's; "-" for a rule the game may not change, "" to keep the
+// page's own wording.
+struct CustomRulesPage {
+    std::string caption;  // "Help [" + name + "]"
+    std::string name;     // the customised game
+    int baseId = -1;      // its base game, whose rules the page's button opens
+    std::string baseName; // "" when the game has no record
+    std::string cardsDealt[2], redeals[2], tableauSpaces[2];
+};
+
 class UiServices {
   public:
     virtual ~UiServices() = default;
@@ -30,6 +41,21 @@ class UiServices {
         (void)context;
         (void)window;
     }
+    // The rules page of a customised game, modal.
+    virtual void showCustomRules(const CustomRulesPage& page) { (void)page; }
+    // The file dialogs: the chosen file, or "" when cancelled. The save dialog adds the default
+    // extension to a name without one; the open dialog offers files of the extension in either
+    // letter case.
+    virtual std::string chooseSaveFile(const std::string& title, const std::string& folder,
+                                       const std::string& extension) {
+        (void)title, (void)folder, (void)extension;
+        return {};
+    }
+    virtual std::string chooseOpenFile(const std::string& title, const std::string& folder,
+                                       const std::string& extension) {
+        (void)title, (void)folder, (void)extension;
+        return {};
+    }
 };
 
 // Remembers what was shown and answers every question with a preset answer.
@@ -42,16 +68,44 @@ class RecordingUi final : public UiServices {
     int beeps = 0;
     int exitCode = -1; // -1 while terminate was not called
     Answer answer = Answer::Yes;
+    // Answers given before `answer`, first first.
+    std::vector<Answer> answers;
 
     void showInfo(const std::string& text) override { infos.push_back(text); }
     Answer ask(const std::string& text, const std::string&, Buttons) override {
         questions.push_back(text);
-        return answer;
+        if (answers.empty()) return answer;
+        Answer next = answers.front();
+        answers.erase(answers.begin());
+        return next;
     }
     void beep(int) override { ++beeps; }
     void showStop(const std::string& text, const std::string&) override { stops.push_back(text); }
     void terminate(int code) override { exitCode = code; }
     void showHelp(int context, HelpWindow) override { helpTopics.push_back(context); }
+
+    std::vector<CustomRulesPage> customRules;
+    // File names the dialogs answer, first first; an empty list answers "" (cancelled).
+    std::vector<std::string> fileAnswers;
+    std::vector<std::string> fileDialogFolders;
+    void showCustomRules(const CustomRulesPage& page) override { customRules.push_back(page); }
+    std::string chooseSaveFile(const std::string&, const std::string& folder,
+                               const std::string&) override {
+        return nextFile(folder);
+    }
+    std::string chooseOpenFile(const std::string&, const std::string& folder,
+                               const std::string&) override {
+        return nextFile(folder);
+    }
+
+  private:
+    std::string nextFile(const std::string& folder) {
+        fileDialogFolders.push_back(folder);
+        if (fileAnswers.empty()) return {};
+        std::string name = fileAnswers.front();
+        fileAnswers.erase(fileAnswers.begin());
+        return name;
+    }
 };
 
 } // namespace kst

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -62,6 +63,34 @@ class RecordingTableView final : public TableView {
         ++wins;
         add({"won"});
     }
+
+    void prepareTable() override { add({"prepareTable"}); }
+    void showNewDeal(bool animate) override { add({animate ? "deal animated" : "deal shown"}); }
+    void gameRunningChanged(bool running) override {
+        add({running ? "game running" : "game stopped"});
+    }
+    void gameControlsEnabled(bool enabled) override {
+        add({enabled ? "controls on" : "controls off"});
+    }
+    void clockChanged() override { add({"clock"}); }
+    void refreshWindow() override { add({"refresh"}); }
+    void delay(int ms) override { add({"delay ", std::to_string(ms)}); }
+    void celebrateWin(int style, bool sound) override {
+        add({"celebrate ", std::to_string(style), sound ? " sound" : " quiet"});
+        if (onCelebrate) onCelebrate();
+    }
+    void closeWindow() override { add({"close"}); }
+    void showGameWon() override { add({"game won dialog"}); }
+    void showHiScores(int row, const std::string& caption) override {
+        add({"hi-scores ", std::to_string(row), " ", caption});
+    }
+    void openGameChooser() override { add({"chooser"}); }
+    void demoModeChanged(bool on) override { add({on ? "demo on" : "demo off"}); }
+    void demoPosition(int position, int last) override {
+        add({"demo ", std::to_string(position), "/", std::to_string(last)});
+    }
+    // Runs inside the winning animation (a test's stand-in for input during it).
+    std::function<void()> onCelebrate;
 
     // Events that begin with the prefix, in order.
     std::vector<std::string> starting(std::string_view prefix) const {

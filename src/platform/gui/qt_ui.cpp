@@ -1,9 +1,13 @@
 #include "platform/gui/qt_ui.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <cstdlib>
 
+#include "dialogs/custom_help.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/qt_text.h"
 
@@ -61,6 +65,46 @@ void QtUi::showStop(const std::string& text, const std::string& caption) {
 
 void QtUi::showHelp(int context, HelpWindow window) {
     fnShowHelpTopic(context, window);
+}
+
+void QtUi::showCustomRules(const CustomRulesPage& page) {
+    TfrmCustomHelp dialog(page, parent_);
+    QObject::connect(&dialog, &TfrmCustomHelp::baseRulesRequested, &dialog,
+                     [](int baseId) { fnShowHelpTopic(3000 + baseId, HelpWindow::Rules); });
+    dialog.exec();
+}
+
+namespace {
+
+// File names are the platform's own bytes, not the program's code page.
+QString qtPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string filterFor(const std::string& extension) {
+    const std::string lower = QString::fromStdString(extension).toLower().toStdString();
+    const std::string upper = QString::fromStdString(extension).toUpper().toStdString();
+    return "Game (*." + lower + " *." + upper + ")";
+}
+
+} // namespace
+
+std::string QtUi::chooseSaveFile(const std::string& title, const std::string& folder,
+                                 const std::string& extension) {
+    // The caller asks before it replaces a file.
+    QString name = QFileDialog::getSaveFileName(parent_, fnQtText(title), qtPath(folder),
+                                                QString::fromStdString(filterFor(extension)),
+                                                nullptr, QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return {};
+    if (QFileInfo(name).suffix().isEmpty()) name += "." + QString::fromStdString(extension);
+    return QFile::encodeName(name).toStdString();
+}
+
+std::string QtUi::chooseOpenFile(const std::string& title, const std::string& folder,
+                                 const std::string& extension) {
+    const QString name = QFileDialog::getOpenFileName(parent_, fnQtText(title), qtPath(folder),
+                                                      QString::fromStdString(filterFor(extension)));
+    return name.isEmpty() ? std::string() : QFile::encodeName(name).toStdString();
 }
 
 void QtUi::terminate(int exitCode) {

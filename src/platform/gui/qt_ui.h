@@ -19,6 +19,11 @@ class QtUi final : public UiServices {
     void showStop(const std::string& text, const std::string& caption) override;
     [[noreturn]] void terminate(int exitCode) override;
     void showHelp(int context, HelpWindow window) override;
+    void showCustomRules(const CustomRulesPage& page) override;
+    std::string chooseSaveFile(const std::string& title, const std::string& folder,
+                               const std::string& extension) override;
+    std::string chooseOpenFile(const std::string& title, const std::string& folder,
+                               const std::string& extension) override;
 
   private:
     QPointer<QWidget> parent_;

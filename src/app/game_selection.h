@@ -1,0 +1,43 @@
+// Changing the current game and player, the pick-lists of games and players, and the rules of a
+// game. Every command that starts another game (the chooser, the random game, the favourites,
+// the overall-score details) goes through fnSelectGame.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/profile_file.h"
+
+namespace kst {
+
+struct SharedState;
+
+// The tree position fnSelectGame stores with the preferred game.
+inline constexpr int kSelectedGameTreeNum = -30;
+
+// Ends the running game (after the player's consent) and deals a new game of `id` for `player`.
+// Nothing happens when neither changes while a game runs. True when a new game was dealt.
+bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::string& player,
+                  bool writePreferred);
+// "Game", "Game_Name" and "Game_TreeNum" of section "Preference".
+void fnWritePreferredGame(IniFile& ini, int id, const std::string& name, int treeNum);
+// Ends the running game and leaves the program without a current game.
+void fnSelectNoGame(SharedState& st);
+
+// The players of section "Users", sorted without regard to case.
+std::vector<std::string> fnReadPlayers(SharedState& st);
+// The names of the catalogue games (as they stand, trailing blanks kept) and the customised
+// games, sorted without regard to case.
+std::vector<std::string> fnReadGameNames(SharedState& st);
+// The first item equal to the text, both without trailing blanks (case counts); -1 when none.
+int fnIndexOfTrimmed(const std::vector<std::string>& list, std::string_view text);
+// The item of a game-name list that names the game `id`; -1 for none (or an id below 0).
+int fnGameNameIndex(SharedState& st, const std::vector<std::string>& names, int id);
+
+// Shows the rules of a game: a built-in game's help page (context 3000 + id), or a customised
+// game's page of what it changed. An id below 0 means the current game, an empty name the
+// current game's name.
+void fnShowRules(SharedState& st, int id, const std::string& name);
+
+} // namespace kst

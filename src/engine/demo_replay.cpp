@@ -1,0 +1,100 @@
+#include "engine/demo_replay.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/game_catalogue.h"
+#include "app/preference_keys.h"
+#include "app/shared_state.h"
+#include "app/text_utils.h"
+#include "engine/game_clock.h"
+#include "engine/game_life.h"
+#include "engine/history.h"
+#include "engine/play_prefs.h"
+#include "engine/saved_games.h"
+#include "engine/score.h"
+#include "platform/file_system.h"
+
+namespace kst {
+
+namespace {
+
+int currentGameId(const SharedState& st) {
+    return fnStrToInt(fnGetPrefField(st.prefs, pref::Game, pref::GameW)).value_or(-1);
+}
+
+void showPosition(SharedState& st) {
+    st.view->demoPosition(fnDemoPosition(st), fnDemoLastPosition(st));
+}
+
+} // namespace
+
+int fnDemoPosition(const SharedState& st) {
+    return fnUndoSteps(st) + 1;
+}
+
+int fnDemoLastPosition(const SharedState& st) {
+    return fnUndoSteps(st) + fnRedoSteps(st) + 1;
+}
+
+void fnLeaveDemo(SharedState& st) {
+    if (!st.DemoMode) return;
+    st.DemoMode = false;
+    st.view->demoModeChanged(false);
+}
+
+void fnToggleDemo(SharedState& st) {
+    SavedGame demo;
+    if (!st.DemoMode) {
+        const int id = currentGameId(st);
+        const std::string path = fnDemoFilePath(st, id);
+        if (id < 0 || !fnFileExists(path)) {
+            st.ui->showInfo("There is no demonstration of " +
+                            (id < 0 ? std::string("this game") : fnGameNameFromNumber(st, id)) +
+                            ".");
+            return;
+        }
+        if (!fnReadSavedGame(st, path, true, demo)) return;
+        if (!fnConfirmQuitGame(st, "")) return;
+        // The game given up for the demonstration counts like any other given-up game.
+        fnGameOver(st);
+        st.DemoMode = true;
+        st.view->demoModeChanged(true);
+        fnInstallSavedGame(st, demo, path, true);
+        st.GameRunning = false;
+        st.GameWonFlag = false;
+        fnStopGameClock(st);
+        st.view->gameRunningChanged(false);
+    } else {
+        st.GameRunning = false;
+        st.GameWonFlag = false;
+        fnLeaveDemo(st);
+    }
+    while (fnUndoSteps(st) > 0)
+        fnUndoRedo(st, true, true);
+    st.PlayState[ps::ReplayTrackStart] = 0;
+    fnRecalcScore(st);
+    showPosition(st);
+    st.view->tableChanged();
+}
+
+void fnDemoGoto(SharedState& st, int from, int to) {
+    (void)from; // the history knows where the replay stands
+    const int here = fnDemoPosition(st);
+    to = std::clamp(to, 1, fnDemoLastPosition(st));
+    const bool undo = to < here;
+    const int steps = std::abs(to - here);
+    for (int i = 0; i < steps; ++i)
+        fnUndoRedo(st, undo, true);
+    if (steps == 1)
+        st.view->playSound(undo ? "Undo" : "Redo",
+                           fnSwitchYes(st, undo ? pref::SoundsUndo : pref::SoundsRedo));
+    if (steps > 0) {
+        fnRecalcScore(st);
+        st.view->tableChanged();
+        st.view->countAllCards();
+    }
+    showPosition(st);
+}
+
+} // namespace kst

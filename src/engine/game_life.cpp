@@ -1,0 +1,138 @@
+#include "engine/game_life.h"
+
+#include "app/game_def_file.h"
+#include "app/game_def_words.h"
+#include "app/preference_keys.h"
+#include "app/recent_deals.h"
+#include "app/shared_state.h"
+#include "app/text_utils.h"
+#include "engine/deal_layout.h"
+#include "engine/deal_number.h"
+#include "engine/demo_replay.h"
+#include "engine/game_clock.h"
+#include "engine/game_records.h"
+#include "engine/piles.h"
+#include "engine/play_prefs.h"
+#include "engine/score.h"
+
+namespace kst {
+
+namespace {
+
+constexpr int kPokerGridGame = 9;
+constexpr int kPokerGridWinningScore = 100;
+
+std::string prefText(const SharedState& st, int position, int width) {
+    return fnGetPrefField(st.prefs, position, width);
+}
+
+} // namespace
+
+bool fnPrepareTableForGame(SharedState& st) {
+    st.GameDef.fill(0);
+    bool loaded = fnLoadGameDef(st);
+    st.view->prepareTable();
+    return loaded;
+}
+
+bool fnStartNewGame(SharedState& st, bool newDeal, bool animate, int dealMode, bool keepScreen) {
+    st.view->refreshWindow();
+    st.view->refreshCaption();
+    st.PlayState[ps::MovesSinceDeal] = 0;
+    st.PlayState[ps::StockHintShown] = 0;
+    st.CountedEvents = 0;
+    fnClearTable(st, false, newDeal);
+    fnSetPrefField(st.prefs, pref::UndoUsed, pref::UndoUsedW, "0");
+    fnSetPrefField(st.prefs, pref::RedoUsed, pref::RedoUsedW, "0");
+    if (newDeal) {
+        // A new deal is the player's own game: it ends a demonstration.
+        fnLeaveDemo(st);
+        if (st.GameDef[gd::CardCount] == 0)
+            fnPrepareTableForGame(st);
+        else
+            fnSaveRestorePileRules(st, true);
+        // A game whose definition cannot be read is not dealt: there would be no cards.
+        if (st.GameDef[gd::CardCount] == 0) return false;
+        fnResetGameClock(st);
+        st.view->clockChanged();
+        st.PlayState[ps::PassNumber] = 1;
+        fnSetPrefField(st.prefs, pref::Score, pref::ScoreW, "0");
+        if (dealMode == 2) fnNewDealNumber(st);
+        fnDealNewGame(st);
+    }
+    // The deals of demonstrations are not the player's.
+    if (!st.DemoMode) fnAddRecentGameNumber(st, fnDealDigits(st));
+    st.GameRunning = true;
+    st.GameWonFlag = false;
+    st.view->showScore(fnCurrentScore(st));
+    st.view->clockChanged();
+    if (!keepScreen) st.view->showNewDeal(animate && fnSwitchNotNo(st, pref::DealAnimation));
+    if (!st.ClockRunning) {
+        fnStartGameClock(st);
+        st.view->clockChanged();
+    }
+    st.view->countAllCards();
+    st.view->gameRunningChanged(true);
+    return true;
+}
+
+bool fnConfirmQuitGame(SharedState& st, const std::string& text) {
+    if (st.VictoryAnimationRunning) return false;
+    if (prefText(st, pref::ConfirmQuitGame, pref::ConfirmQuitGameW) == "N") return true;
+    bool allowed = true;
+    if (st.GameRunning && !st.GameWonFlag)
+        allowed = st.ui->ask(text.empty() ? "Quit this game?" : text, "", Buttons::OkCancel) ==
+                  Answer::Ok;
+    st.view->refreshWindow();
+    return allowed;
+}
+
+void fnGameOver(SharedState& st) {
+    if (!st.GameRunning) return;
+    st.view->gameRunningChanged(false);
+    if (st.GameDef[gd::GameType] == kPokerGridGame)
+        st.GameWonFlag = fnCurrentScore(st) >= kPokerGridWinningScore;
+    const bool won = st.GameWonFlag;
+    // The time comes from the clock itself, never from what a label shows.
+    const int64_t seconds = fnElapsedSecondsSinceStart(st);
+    fnStopGameClock(st);
+
+    GameRecordReply reply;
+    if (st.records) reply = st.records->recordGame(st, FinishedGame{won, seconds});
+    if (reply.showHiScores) st.view->showHiScores(reply.hiScoreRow, reply.caption);
+
+    st.PlayState[ps::DraggedCard] = 0;
+    st.PlayState[ps::DraggedRunTop] = 0;
+    st.view->clockChanged();
+    st.GameWonFlag = false;
+    st.GameRunning = false;
+    st.AutoplayStop = true;
+    st.PlayState[ps::ExitRequested] = 0;
+    if (!won) return;
+
+    st.VictoryAnimationRunning = true;
+    const int style = std::uniform_int_distribution<int>(1, 2)(st.Random);
+    st.view->celebrateWin(style, fnSwitchYes(st, pref::SoundsGameWon));
+    st.VictoryAnimationRunning = false;
+    if (st.PlayState[ps::ExitRequested] == 1)
+        st.view->closeWindow();
+    else if (!st.GameRunning)
+        st.view->showGameWon();
+}
+
+void fnQuitGame(SharedState& st) {
+    fnGameOver(st);
+    st.view->paintEmptyTable();
+    st.view->openGameChooser();
+}
+
+std::string fnMainCaption(const SharedState& st) {
+    std::string caption = kProgramName;
+    caption += " [" + prefText(st, pref::GameName, pref::GameNameW) + "]";
+    caption += "  [" + prefText(st, pref::UserDefault, pref::UserDefaultW) + "]";
+    const std::string deal = prefText(st, pref::DealNumber, pref::DealNumberW);
+    if (!deal.empty()) caption += "  [" + deal + "]";
+    return caption;
+}
+
+} // namespace kst

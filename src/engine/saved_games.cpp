@@ -1,0 +1,255 @@
+#include "engine/saved_games.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/custom_games.h"
+#include "app/game_catalogue.h"
+#include "app/game_def_file.h"
+#include "app/game_def_words.h"
+#include "app/preference_keys.h"
+#include "app/program_paths.h"
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "app/text_lines.h"
+#include "app/text_utils.h"
+#include "engine/demo_replay.h"
+#include "engine/game_clock.h"
+#include "engine/game_life.h"
+#include "engine/history.h"
+#include "engine/move_log.h"
+#include "engine/piles.h"
+#include "engine/play_prefs.h"
+#include "engine/score.h"
+#include "platform/file_system.h"
+
+namespace kst {
+
+namespace {
+
+// Far above any real game (a game of ten thousand moves takes a few megabytes).
+constexpr uintmax_t kMaxSavedGameBytes = 64u << 20;
+constexpr int kPairSumGameTypes[] = {3, 4};
+
+int currentGameId(const SharedState& st) {
+    return fnStrToInt(fnGetPrefField(st.prefs, pref::Game, pref::GameW)).value_or(-1);
+}
+
+// The folder of a file, with its trailing separator.
+std::string folderOf(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::string text = folder.empty() ? std::string(".") : folder.string();
+    if (text.back() != '/') text += '/';
+    return text;
+}
+
+std::string saveFolder(SharedState& st) {
+    return fnSettingsFile(st).readString(
+        kSectionPreference, "Dir_Save",
+        fnGetPrefField(st.prefs, pref::ProgramFolder, pref::ProgramFolderW));
+}
+
+void rememberFolder(SharedState& st, const std::string& path) {
+    fnSettingsFile(st).writeString(kSectionPreference, "Dir_Save", folderOf(path));
+}
+
+bool isKnownPlayer(SharedState& st, const std::string& name) {
+    IniFile ini = fnSettingsFile(st);
+    for (const auto& [key, value] : ini.readSectionValues(kSectionUsers))
+        if (!value.empty() && value == name) return true;
+    return false;
+}
+
+// The file's bytes, or a message for the player.
+std::optional<std::string> readSavedFile(const std::string& path, std::string& message) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        message = "File not found: " + path;
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(path, error) > kMaxSavedGameBytes) {
+        message = "The file " + path + " is too large to be a saved game.";
+        return std::nullopt;
+    }
+    auto bytes = fnReadWholeFile(path);
+    if (!bytes) message = "The file " + path + " cannot be read.";
+    return bytes;
+}
+
+// Puts the checked file's game in place of the running one.
+void installGame(SharedState& st, const SavedGame& game, bool demo) {
+    const int previousId = currentGameId(st);
+    fnSetPrefField(st.prefs, pref::ScoringMode, pref::ScoringModeW, game.scoringMode);
+    fnSetPrefField(st.prefs, pref::Score, pref::ScoreW, std::to_string(game.score));
+    st.PlayState[ps::PassNumber] = int16_t(game.passNumber);
+    if (game.gameId != previousId) st.PlayState[ps::SmallScreenState] = 0;
+    fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(game.gameId));
+    fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW,
+                   fnGameNameFromNumber(st, game.gameId));
+    fnSetPrefField(st.prefs, pref::ShowTime, pref::ShowTimeW,
+                   fnSettingsFile(st).readString(kSectionPreference, "Time", "Y"));
+    // A player who is not (or no longer) among the players leaves the game to the current one.
+    if (!demo && !game.player.empty() && isKnownPlayer(st, game.player))
+        fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, game.player);
+    fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, game.dealNumber);
+
+    fnPrepareTableForGame(st);
+    for (int i = 0; i < 16; ++i)
+        st.GameDef[size_t(gd::FoundationBase + i)] = int16_t(game.foundationBases[size_t(i)]);
+
+    fnEnsurePileLists(st);
+    std::array<std::vector<std::string>*, 4> lists = {&st.StockPiles, &st.FoundationPiles,
+                                                      &st.TableauPiles, &st.ReservePiles};
+    size_t line = 0;
+    for (auto* list : lists)
+        for (size_t i = 0; i < list->size(); ++i)
+            fnStringToPile(st, *list, int(i), game.piles[line++]);
+    st.UndoStacks = game.undo;
+    st.UndoLog = game.undoLog;
+    fnStartGameClock(st, game.seconds * 1000);
+}
+
+// What loading and restarting share: the game runs again on the installed layout and history.
+void restartMachinery(SharedState& st, bool gameChanged, bool animate, bool keepScreen) {
+    if (gameChanged) fnClearPrefCounters(st.prefs);
+    fnStartNewGame(st, false, animate, 1, keepScreen);
+    st.PlayState[ps::MovesSinceDeal] = int16_t(fnUndoSteps(st) == 0 ? 0 : 2);
+    st.CountedEvents = fnLogCountCode(st.UndoLog, logev::CountedDeal);
+}
+
+void restartGame(SharedState& st) {
+    if (st.GameDef[gd::CardCount] == 0) return;
+    if (st.GameRunning && !st.GameWonFlag) {
+        const std::string question = "Restart this game?\rGame number: " +
+                                     fnGetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW);
+        if (st.ui->ask(question, "", Buttons::OkCancel) != Answer::Ok) {
+            st.view->refreshWindow();
+            return;
+        }
+    }
+    if (st.DemoMode) fnLeaveDemo(st);
+    st.view->refreshWindow();
+    st.view->paintEmptyTable();
+    fnGameOver(st);
+    if (fnUndoSteps(st) > 0) {
+        // The oldest step is the position right after the deal.
+        std::array<std::vector<std::string>*, 4> lists = {&st.StockPiles, &st.FoundationPiles,
+                                                          &st.TableauPiles, &st.ReservePiles};
+        for (size_t g = 0; g < 4; ++g)
+            for (size_t i = 0; i < lists[g]->size(); ++i)
+                fnStringToPile(st, *lists[g], int(i), st.UndoStacks[g][i]);
+    }
+    for (auto& stack : st.UndoStacks)
+        stack.clear();
+    st.UndoLog.clear();
+    fnResetGameClock(st);
+    st.view->clockChanged();
+    st.PlayState[ps::PassNumber] = 1;
+    fnRecalcScore(st);
+    st.view->playSound("Restart", fnSwitchYes(st, pref::SoundsRestart));
+    restartMachinery(st, false, true, false);
+}
+
+} // namespace
+
+std::string fnDemoFilePath(const SharedState& st, int gameId) {
+    return fnProgramPath(st, "Demos\\G" + fnIntToZeroPadStr(gameId, 4) + ".GAM");
+}
+
+SavedGameRules fnSavedGameRules(SharedState& st, int gameId) {
+    SavedGameRules rules;
+    if (gameId < 0 || fnGameNameFromNumber(st, gameId).empty()) return rules;
+    int baseId = gameId;
+    if (gameId >= kFirstCustomGameId) {
+        std::string customRules;
+        fnReadCustomGame(st, gameId, baseId, customRules);
+    }
+    const auto words = fnReadGamesSect2(st, baseId, {gd::CardCount, gd::PairSum, gd::GameType});
+    rules.known = words[0] != kNoSect2Value;
+    rules.cards = words[0];
+    rules.pairing = words[1] != 0;
+    for (int type : kPairSumGameTypes)
+        if (words[2] == type) rules.pairing = true;
+    return rules;
+}
+
+bool fnSaveGameTo(SharedState& st, const std::string& path) {
+    const std::string bytes = fnJoinLines(fnSavedGameLines(st, fnElapsedSecondsSinceStart(st)));
+    if (fnWriteFileAtomic(path, bytes)) return true;
+    st.ui->showInfo("The game could not be saved: unable to write to " + path);
+    return false;
+}
+
+void fnSaveGame(SharedState& st) {
+    if (currentGameId(st) < 0 || st.GameDef[gd::CardCount] == 0) return;
+    std::string path;
+    for (;;) {
+        path = st.ui->chooseSaveFile("Save game", saveFolder(st), "gam");
+        if (path.empty()) return;
+        if (!fnFileExists(path)) break;
+        Answer answer = st.ui->ask(path + "\rThis file already exists.\nReplace existing file?", "",
+                                   Buttons::YesNoCancel);
+        if (answer == Answer::Cancel) return;
+        if (answer == Answer::Yes) break;
+    }
+    if (fnSaveGameTo(st, path)) rememberFolder(st, path);
+}
+
+bool fnReadSavedGame(SharedState& st, const std::string& path, bool demo, SavedGame& out) {
+    std::string message;
+    if (auto bytes = readSavedFile(path, message)) {
+        std::string error = fnParseSavedGame(
+            *bytes, [&st](int id) { return fnSavedGameRules(st, id); }, out);
+        if (!error.empty())
+            message = "The file " + path + " cannot be opened: " + error + ".";
+        else if (demo && out.gameId != currentGameId(st))
+            message = "The file " + path + " is the demonstration of another game.";
+    }
+    if (message.empty()) return true;
+    st.ui->showInfo(message);
+    st.view->refreshWindow();
+    return false;
+}
+
+void fnInstallSavedGame(SharedState& st, const SavedGame& game, const std::string& path,
+                        bool demo) {
+    fnGameOver(st);
+    const bool gameChanged = game.gameId != currentGameId(st);
+    installGame(st, game, demo);
+    if (!demo) rememberFolder(st, path);
+    restartMachinery(st, gameChanged, false, demo);
+}
+
+bool fnOpenSavedGame(SharedState& st, const std::string& path) {
+    SavedGame game;
+    if (!fnReadSavedGame(st, path, false, game)) return false;
+    if (!fnConfirmQuitGame(st, "")) {
+        st.view->refreshWindow();
+        return false;
+    }
+    if (st.DemoMode) fnLeaveDemo(st);
+    fnInstallSavedGame(st, game, path, false);
+    return true;
+}
+
+void fnLoadOrRestartGame(SharedState& st, bool load, bool demo) {
+    if (st.VictoryAnimationRunning) return;
+    if (!load) {
+        restartGame(st);
+        return;
+    }
+    if (demo) {
+        const std::string path = fnDemoFilePath(st, currentGameId(st));
+        SavedGame game;
+        if (fnReadSavedGame(st, path, true, game)) fnInstallSavedGame(st, game, path, true);
+        return;
+    }
+    const std::string path = st.ui->chooseOpenFile("Open game", saveFolder(st), "GAM");
+    if (path.empty()) {
+        st.view->refreshWindow();
+        return;
+    }
+    fnOpenSavedGame(st, path);
+}
+
+} // namespace kst
