@@ -6,6 +6,7 @@
 #include "app/recent_deals.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "engine/autoplay.h"
 #include "engine/deal_layout.h"
 #include "engine/deal_number.h"
 #include "engine/demo_replay.h"
@@ -14,6 +15,7 @@
 #include "engine/piles.h"
 #include "engine/play_prefs.h"
 #include "engine/score.h"
+#include "engine/stock_actions.h"
 
 namespace kst {
 
@@ -72,6 +74,14 @@ bool fnStartNewGame(SharedState& st, bool newDeal, bool animate, int dealMode, b
         st.view->clockChanged();
     }
     st.view->countAllCards();
+    // A demonstration plays only its recorded moves.
+    if (st.AutoplayOn && !st.DemoMode) {
+        st.view->delay(800);
+        fnAutoplay(st);
+        do {
+            fnAutoFillEmptyTableaus(st);
+        } while (fnAutoplay(st));
+    }
     st.view->gameRunningChanged(true);
     return true;
 }

@@ -158,3 +158,19 @@ TEST_F(GameLife, TheClockIgnoresTheTimeOfDayAndSkipsPauses) {
     fnStartGameClock(p.st, 3'600'000); // a reopened game of one hour
     EXPECT_EQ(fnElapsedSecondsSinceStart(p.st), 3600);
 }
+
+TEST_F(GameLife, AutomaticPlayFollowsTheDealAfterAPause) {
+    p.st.AutoplayOn = true;
+    // Deals until one leaves an ace free at the bottom of a column (no card on it).
+    for (int tries = 0; tries < 200; ++tries) {
+        ASSERT_TRUE(fnStartNewGame(p.st, true, false, 2, false));
+        if (!p.st.FoundationPiles[0].empty() || !p.st.FoundationPiles[1].empty() ||
+            !p.st.FoundationPiles[2].empty() || !p.st.FoundationPiles[3].empty())
+            break;
+    }
+    const auto& events = p.view.events;
+    auto pause = std::find(events.begin(), events.end(), "delay 800");
+    ASSERT_NE(pause, events.end());
+    EXPECT_NE(std::find(pause, events.end(), "game running"), events.end());
+    EXPECT_GE(fnUndoSteps(p.st), 1); // the automatic moves can be taken back
+}
