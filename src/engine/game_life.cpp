@@ -107,9 +107,10 @@ void fnGameOver(SharedState& st) {
     const int64_t seconds = fnElapsedSecondsSinceStart(st);
     fnStopGameClock(st);
 
-    GameRecordReply reply;
-    if (st.records) reply = st.records->recordGame(st, FinishedGame{won, seconds});
-    if (reply.showHiScores) st.view->showHiScores(reply.hiScoreRow, reply.caption);
+    const GameResult result{won, seconds, fnLocalNow()};
+    const GameRecordOutcome outcome =
+        st.records ? st.records->recordGame(st, result) : fnRecordGameResult(st, result);
+    if (outcome.showHiScores) st.view->showHiScores(outcome.hiScoreRank, outcome.congratulation);
 
     st.PlayState[ps::DraggedCard] = 0;
     st.PlayState[ps::DraggedRunTop] = 0;

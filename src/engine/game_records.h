@@ -1,30 +1,16 @@
-// What the end of a game hands to the records: the game log and the statistics, then the
-// hi-score list, then the overall score, in that order. The game, player, scoring mode, score
-// and deal number are those of the settings record.
+// Where the end of a game hands its result: the game log and the statistics, then the hi-score
+// list, then the overall score, in that order. The statistics files take it unless another
+// recorder is set (tests).
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "records/game_result.h"
 
 namespace kst {
-
-struct SharedState;
-
-struct FinishedGame {
-    bool won = false;
-    int64_t seconds = 0; // playing time
-};
-
-struct GameRecordReply {
-    int hiScoreRow = -1;       // 0-based row of the new hi-score entry, -1 when none
-    bool showHiScores = false; // open the hi-score list on that row ...
-    std::string caption;       // ... with this caption
-};
 
 class GameRecords {
   public:
     virtual ~GameRecords() = default;
-    virtual GameRecordReply recordGame(SharedState& st, const FinishedGame& game) = 0;
+    virtual GameRecordOutcome recordGame(SharedState& st, const GameResult& result) = 0;
 };
 
 } // namespace kst

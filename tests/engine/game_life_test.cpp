@@ -174,3 +174,12 @@ TEST_F(GameLife, AutomaticPlayFollowsTheDealAfterAPause) {
     EXPECT_NE(std::find(pause, events.end(), "game running"), events.end());
     EXPECT_GE(fnUndoSteps(p.st), 1); // the automatic moves can be taken back
 }
+
+TEST_F(GameLife, WithoutARecorderTheStatisticsFilesTakeTheResult) {
+    p.st.records = nullptr;
+    p.nowMs += 42'000;
+    fnGameOver(p.st);
+    EXPECT_TRUE(p.dir.exists("DATA/STAT.DAT"));
+    EXPECT_TRUE(p.dir.exists("DATA/STAT_LOG.DAT"));
+    EXPECT_TRUE(p.ui.infos.empty());
+}

@@ -17,13 +17,13 @@
 
 namespace kst::test {
 
-// Finished games in the order they ended, and a reply to give.
+// Finished games in the order they ended, and an outcome to give.
 struct RecordsRecorder final : GameRecords {
-    std::vector<FinishedGame> games;
+    std::vector<GameResult> games;
     std::vector<std::string> players;
-    GameRecordReply reply;
-    GameRecordReply recordGame(SharedState& st, const FinishedGame& game) override {
-        games.push_back(game);
+    GameRecordOutcome reply;
+    GameRecordOutcome recordGame(SharedState& st, const GameResult& result) override {
+        games.push_back(result);
         players.push_back(fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW));
         return reply;
     }
