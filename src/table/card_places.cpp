@@ -3,13 +3,13 @@
 namespace kst {
 
 int cardTop(const SharedState& st, const std::string& pile, int n, bool includeLast) {
-    return fnCardTopInPile(st, pile, 0, n, includeLast);
+    return fnCardTopInPile(st, fnParsePileName(pile), n, includeLast);
 }
 int cardLeft(const SharedState& st, const std::string& pile, int n, bool includeLast) {
-    return fnCardLeftInPile(st, pile, 0, n, includeLast);
+    return fnCardLeftInPile(st, fnParsePileName(pile), n, includeLast);
 }
 int pileBottom(const SharedState& st, const std::string& pile) {
-    return fnPileBottom(st, pile);
+    return fnPileBottom(st, fnParsePileName(pile));
 }
 
 } // namespace kst

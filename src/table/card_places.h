@@ -4,7 +4,10 @@
 
 #include <string>
 
-#include "table/geometry_shim.h"
+#include "app/shared_state.h"
+#include "layout/card_positions.h"
+#include "layout/grid_slots.h"
+#include "layout/hit_test.h"
 
 namespace kst {
 
@@ -14,5 +17,16 @@ int cardTop(const SharedState& st, const std::string& pile, int n, bool includeL
 int cardLeft(const SharedState& st, const std::string& pile, int n, bool includeLast);
 // The bottom edge of the pile.
 int pileBottom(const SharedState& st, const std::string& pile);
+
+// The stock group's layout places, one per slot.
+inline int& stockBaseX(SharedState& st, int i) {
+    return st.geometry.StockBaseX[size_t(i)];
+}
+inline int& stockBaseY(SharedState& st, int i) {
+    return st.geometry.StockBaseY[size_t(i)];
+}
+inline int& stockBaseYScrolled(SharedState& st, int i) {
+    return st.geometry.StockBaseYScrolled[size_t(i)];
+}
 
 } // namespace kst

@@ -10,8 +10,10 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "engine/poker_grid.h"
+#include "layout/pile_layout.h"
+#include "layout/table_setup.h"
 #include "table/card_images.h"
-#include "table/geometry_shim.h"
+#include "table/card_places.h"
 #include "table/main_window.h"
 #include "table/overlays.h"
 #include "table/table_drawing.h"
@@ -74,24 +76,37 @@ void TfrmMain::loadTablePictures() {
 }
 
 void TfrmMain::fnLayoutTable() {
-    // The pile places come from the layout library once it is part of the program.
+    // The table area: below the first visible of the demo panel and the toolbars, as wide as the
+    // window less its scroll bar.
+    TableArea area;
+    area.width = width() - panels_.scrBarMain->width();
+    area.windowHeight = height();
+    area.bottom = surface_->height() - 1;
+    for (const QWidget* panel :
+         {static_cast<const QWidget*>(panels_.pnlDemo), static_cast<const QWidget*>(pnlTB_),
+          static_cast<const QWidget*>(pnlTB1_)})
+        if (panel && panel->isVisibleTo(this)) {
+            area.top = panel->y() + panel->height();
+            break;
+        }
+    const QSize screen = primaryScreenSize();
+    area.screenWidth = screen.width();
+    area.screenHeight = screen.height();
+    area.scrollPosition = panels_.scrBarMain->value();
+    area.shadowOffset = gfx_.flags.ShadowOffset;
+    kst::fnLayoutTable(st, area);
 }
 
 void TfrmMain::fnPrepareTableForGame() {
     st.GameDef.fill(0);
     fnLoadGameDef(st);
-    const std::string size = prefText(st, pref::CardSize, pref::CardSizeW);
-    if (prefText(st, pref::CardSize, pref::CardSizeW) != size) loadTablePictures();
-    auto& geo = st.geometry;
-    geo.StockX.fill(kPileAbsent);
-    geo.StockY.fill(kPileAbsent);
-    geo.FoundationX.fill(kPileAbsent - 1);
-    geo.FoundationY.fill(kPileAbsent - 1);
-    geo.TableauX.fill(kPileAbsent - 2);
-    geo.TableauY.fill(kPileAbsent - 2);
-    geo.ReserveX.fill(kPileAbsent - 3);
-    geo.ReserveY.fill(kPileAbsent - 3);
+    const SmallScreenOutcome small = fnApplySmallScreenRule(st, primaryScreenSize().width());
+    if (!small.notice.empty()) st.ui->showInfo(small.notice);
+    if (small.refreshWindow) fnRefreshMainWindow();
+    if (small.cardSizeChanged) loadTablePictures();
+    fnSetPilesAbsent(st.geometry);
     fnSetAutoplayEnabled(st.GameDef[gd::AutoPlayAvailable] != 0);
+    fnSetFanSpacing(st);
     fnLayoutTable();
 }
 

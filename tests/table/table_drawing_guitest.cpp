@@ -8,7 +8,7 @@
 #include "engine/piles.h"
 #include "table/card_places.h"
 #include "table/erase_cards.h"
-#include "table/geometry_shim.h"
+#include "table/card_places.h"
 #include "table/table_drawing.h"
 
 using namespace kst;

@@ -1,0 +1,29 @@
+// Text and picture of where the layout put the piles, for people checking a layout by eye (the
+// headless driver prints them; tests print them when a layout check fails).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "layout/pile_geometry.h"
+#include "layout/pile_id.h"
+
+namespace kst {
+
+struct SharedState;
+
+struct PlacedPile {
+    PileId pile;
+    PileRect base; // the card-sized base rectangle in table pixels, bounds inclusive
+};
+
+// Every placed pile in the order stock group, foundations, tableau, reserves.
+std::vector<PlacedPile> fnPlacedPiles(const SharedState& st);
+
+// One line per placed pile: "Fila3 x y right bottom"; a first line gives the table's measures.
+std::string fnDescribePileGeometry(const SharedState& st);
+
+// An SVG picture of the table area with every placed pile's base rectangle and name.
+std::string fnPileGeometrySvg(const SharedState& st);
+
+} // namespace kst
