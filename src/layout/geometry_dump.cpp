@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/shared_state.h"
+#include "app/text_utils.h"
+#include "engine/cards.h"
+#include "layout/card_positions.h"
 
 namespace kst {
 
@@ -23,17 +26,30 @@ std::vector<PlacedPile> fnPlacedPiles(const SharedState& st) {
     return out;
 }
 
-std::string fnDescribePileGeometry(const SharedState& st) {
+std::string fnDescribePileGeometry(const SharedState& st, bool withCards) {
     const TableArea& a = st.geometry.area;
     std::string out =
         "table width " + std::to_string(a.width) + " height " + std::to_string(a.windowHeight) +
         " top " + std::to_string(a.top) + " bottom " + std::to_string(a.bottom) + " screen " +
         std::to_string(a.screenWidth) + "x" + std::to_string(a.screenHeight) + " card " +
         std::to_string(st.CardWidth) + "x" + std::to_string(st.CardHeight) + "\n";
-    for (const PlacedPile& p : fnPlacedPiles(st))
-        out += fnPileIdName(p.pile) + " " + std::to_string(p.base.left) + " " +
-               std::to_string(p.base.top) + " " + std::to_string(p.base.right) + " " +
-               std::to_string(p.base.bottom) + "\n";
+    auto rect = [](const PileRect& r) {
+        return std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+               std::to_string(r.right) + " " + std::to_string(r.bottom);
+    };
+    for (const PlacedPile& p : fnPlacedPiles(st)) {
+        out += fnPileIdName(p.pile) + " " + rect(p.base) + "\n";
+        if (!withCards) continue;
+        std::string_view cards = fnPileCards(st, p.pile);
+        for (int k = 0; k < fnCardsInPile(st, p.pile); ++k) {
+            int code = fnPileEntry(cards, k);
+            if (code <= 0) continue;
+            // Where the table draws it: the stock group shows its cards squared.
+            PileRect r = p.pile.kind == PileKind::Stock ? p.base : fnCardRectInPile(st, p.pile, k);
+            out += "  " + fnIntToZeroPadStr(code, 3) + " " + rect(r) +
+                   (fnIsCardFaceDown(st, code) ? " down" : "") + "\n";
+        }
+    }
     if (st.geometry.spilledPiles > 0)
         out += "spilled " + std::to_string(st.geometry.spilledPiles) + "\n";
     return out;

@@ -20,8 +20,10 @@ struct PlacedPile {
 // Every placed pile in the order stock group, foundations, tableau, reserves.
 std::vector<PlacedPile> fnPlacedPiles(const SharedState& st);
 
-// One line per placed pile: "Fila3 x y right bottom"; a first line gives the table's measures.
-std::string fnDescribePileGeometry(const SharedState& st);
+// One line per placed pile: "Fila3 left top right bottom"; a first line gives the table's
+// measures. With cards, each pile's line is followed by one line per card as it is drawn,
+// bottom first: "  012 left top right bottom", with " down" for a face-down card.
+std::string fnDescribePileGeometry(const SharedState& st, bool withCards = false);
 
 // An SVG picture of the table area with every placed pile's base rectangle and name.
 std::string fnPileGeometrySvg(const SharedState& st);

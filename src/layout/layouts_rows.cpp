@@ -69,7 +69,9 @@ void tableauRowsFoundationColumn(LayoutPass& p) {
     p.tabRow(0, k + 1, t0x, t0y, g);
     int f0x = p.tx(k) + CW + a;
     if (s == 1) f0x += g / 2 - a / 2;
-    int v = (p.B - (t0y + CH) - 3 * CH - (p.R[1] - p.T)) / 3;
+    // The column's gaps share the height left below the first foundation; on a table too low
+    // for four cards they shrink to 2 pixels and the column runs on below, never overlapping.
+    int v = std::max((p.B - (t0y + CH) - 3 * CH - (p.R[1] - p.T)) / 3, 2);
     for (int i = 0; i < 4; ++i) {
         p.fnd(i, f0x, t0y + i * (CH + v));
         if (f == 8) p.fnd(4 + i, f0x + CW + g, t0y + i * (CH + v));

@@ -411,18 +411,20 @@ void keepPilesInUse(LayoutPass& p) {
     dropUnused(g.TableauX, g.TableauY, p.n, kTableauAbsent);
     dropUnused(g.ReserveX, g.ReserveY, p.r, kReserveAbsent);
     auto drop = [&](int k) { g.StockX[size_t(k)] = g.StockY[size_t(k)] = kStockAbsent; };
-    // One pile of the stock group is the stock, or the waste when only the waste is shown.
-    bool wasteOnly = p.stockShown == 0 && p.wasteShown == 1;
-    if (p.s == 0 || (p.s == 1 && wasteOnly)) drop(kStockSlot);
-    if (p.s == 0 || (p.s == 1 && p.wasteShown != 1)) drop(kWasteSlot);
+    // The stock group's piles are those shown on the table (words 7 and 8); a group counted but
+    // with neither shown keeps its stock.
+    bool stockInUse = p.s > 0 && (p.stockShown == 1 || p.wasteShown != 1);
+    bool wasteInUse = p.s > 0 && p.wasteShown == 1;
+    if (!stockInUse) drop(kStockSlot);
+    if (!wasteInUse) drop(kWasteSlot);
     if (p.n2 == 0) drop(kSecondWasteSlot);
     // A placed x with an absent y (a waste whose stock is absent) is no place either.
     for (int k = 0; k < kStockSlots; ++k)
         if (!fnIsPlaced(g.StockX[size_t(k)]) || !fnIsPlaced(g.StockY[size_t(k)])) drop(k);
 
     Spill spill(p);
-    if (p.s > 0 && !fnIsPlaced(g.StockX[kStockSlot]) && !fnIsPlaced(g.StockX[kWasteSlot]))
-        spill.place(g.StockX, g.StockY, wasteOnly ? kWasteSlot : kStockSlot);
+    if (stockInUse) spill.place(g.StockX, g.StockY, kStockSlot);
+    if (wasteInUse) spill.place(g.StockX, g.StockY, kWasteSlot);
     if (p.n2 > 0) spill.place(g.StockX, g.StockY, kSecondWasteSlot);
     for (int i = 0; i < p.f; ++i)
         spill.place(g.FoundationX, g.FoundationY, i);

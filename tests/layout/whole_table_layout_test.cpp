@@ -12,7 +12,9 @@ namespace {
 TableFixture layoutOf(int code, int s, int f, int n, int r, int n2, const TableArea& area,
                       std::initializer_list<std::pair<int, int>> words = {}) {
     TableFixture fx;
-    fx.counts(s, f, n, r, n2).tableauAt(code, 1).words(words);
+    // The stock shown with one pile of the group, stock and waste with two, unless told.
+    fx.counts(s, f, n, r, n2).tableauAt(code, 1);
+    fx.words({{gd::StockOnTable, s >= 1}, {gd::WasteOnTable, s == 2}}).words(words);
     fx.layOut(area);
     return fx;
 }
