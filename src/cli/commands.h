@@ -20,6 +20,11 @@ int runDeal(const std::vector<std::string>& args);
 // "passes N", "moves N" (the steps undo can take back) and "won yes" or "won no".
 int runPlay(const std::vector<std::string>& args);
 
+// layout GAME_ID DEAL_NUMBER [WIDTHxHEIGHT [B|M|L [svg]]]: the dealt game's table laid out for a
+// maximised window on that screen: every placed pile and the rectangle of each of its cards, or
+// an SVG picture of the piles.
+int runLayout(const std::vector<std::string>& args);
+
 // The game and deal number of a command's two arguments, dealt headless. False when they are
 // not usable: the message went to standard error and exitCode holds the program's exit code.
 bool dealFromArguments(SharedState& st, const std::vector<std::string>& args, const char* usage,

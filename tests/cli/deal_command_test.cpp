@@ -5,35 +5,20 @@
 #include <set>
 #include <sstream>
 
+#include "support/cli_run.h"
+
 using namespace std::string_literals;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
+using kst::test::CliRun;
 
-// Runs the driver of the program folder; its standard error is dropped.
 CliRun cli(const std::string& args) {
-    std::string command = KESTROVA_PROGRAM_DIR "/kestrova-cli "s + args + " 2>/dev/null";
-    CliRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
-        r.out.append(buf, n);
-    r.status = pclose(pipe);
-    return r;
+    return kst::test::runCli(args);
 }
 
 std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
+    return kst::test::outputLines(text);
 }
 
 } // namespace
