@@ -159,7 +159,7 @@ TEST(HitTest, ScrolledTable) {
 TEST(HitTest, EveryVisibleCardIsHitWhereItIsDrawn) {
     // For each style, probe every pixel of every card's drawn rectangle that no later card
     // covers: the hit is that card.
-    for (int style : {1, 2, 3, 4, 6}) {
+    for (int style : {1, 2, 3, 4, 5, 6, 7}) {
         auto fx = styled(style, 3);
         fnSetPrefField(fx.st.prefs, pref::PilesTT, pref::PilesTTW, "Y");
         std::mt19937_64 random(3);
