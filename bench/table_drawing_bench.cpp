@@ -54,7 +54,7 @@ struct TwoDeckTable {
         g.pics.CardBackBitmap = g.pics.CardFaceBitmaps[0];
         fnSizeBuffers(g, QSize(1950, 1110), QSize(1920, 1080));
         fnSetPrefField(st.prefs, 27, 1, "Y");
-        g.flags.GameRunning = true;
+        st.GameRunning = true;
         fnPaintBackgroundFromSettings(g, Canvas::Table);
     }
 };

@@ -4,17 +4,19 @@
 #include "app/settings_record.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "engine/game_clock.h"
+#include "engine/game_life.h"
 #include "platform/gui/qt_text.h"
 #include "platform/ticks.h"
-#include "table/game_clock.h"
+#include "table/clock_text.h"
 #include "table/main_window.h"
 #include "table/table_prefs.h"
 
 namespace kst {
 
 void TfrmMain::Timer1Timer() {
-    if (!flags.ClockRunning || closed_) return;
-    panels_.lblTempo->setText(QString::fromStdString(fnClockText(now() - st.GameClockStart)));
+    if (!st.ClockRunning || closed_) return;
+    panels_.lblTempo->setText(QString::fromStdString(fnClockText(fnGameClockMs(st))));
     if (prefText(st, pref::ShowPilesSize, pref::ShowPilesSizeW) == "Y" &&
         st.LastMouseMoveTick != -1 &&
         fnTicksElapsed(static_cast<uint32_t>(st.LastMouseMoveTick), fnGetTickCount()) >= 500 &&
@@ -35,12 +37,7 @@ void TfrmMain::fnShowScoreLabel(int score) {
 }
 
 void TfrmMain::fnUpdateMainCaption() {
-    std::string caption = kProgramName;
-    caption += " [" + prefText(st, pref::GameName, pref::GameNameW) + "]";
-    caption += "  [" + prefText(st, pref::UserDefault, pref::UserDefaultW) + "]";
-    const std::string deal = prefText(st, pref::DealNumber, pref::DealNumberW);
-    if (!deal.empty()) caption += "  [" + deal + "]";
-    const QString title = fnQtText(caption);
+    const QString title = fnQtText(fnMainCaption(st));
     if (windowTitle() != title) setWindowTitle(title);
 }
 

@@ -6,12 +6,16 @@
 #include <QMessageBox>
 #include <QToolButton>
 
+#include "app/game_selection.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/sound_service.h"
 #include "app/text_utils.h"
 #include "engine/autoplay.h"
+#include "engine/demo_replay.h"
+#include "engine/game_life.h"
 #include "engine/history.h"
+#include "engine/saved_games.h"
 #include "platform/gui/open_link.h"
 #include "table/card_counter.h"
 #include "table/main_window.h"
@@ -85,10 +89,19 @@ void TfrmMain::runCommand(Command c) {
     };
     switch (c) {
     case Command::NewGame:
-        if (!fnConfirmQuitGame("")) return;
-        fnGameOver();
+        if (!fnConfirmQuitGame(st, "")) return;
+        fnGameOver(st);
         fnPlaySoundWait(st, "New", fnSoundSwitch(st, pref::SoundsNewGame));
-        fnStartNewGame(true, true, 2, false);
+        fnStartNewGame(st, true, true, 2, false);
+        return;
+    case Command::RestartGame:
+        fnLoadOrRestartGame(st, false, false);
+        return;
+    case Command::Save:
+        fnSaveGame(st);
+        return;
+    case Command::Demo:
+        fnToggleDemo(st);
         return;
     case Command::OpenGame:
         openGameChooser();
@@ -106,7 +119,7 @@ void TfrmMain::runCommand(Command c) {
         fnSetPause(!pauseOn_);
         return;
     case Command::QuitGame:
-        if (fnConfirmQuitGame("")) fnQuitGame();
+        if (fnConfirmQuitGame(st, "")) fnQuitGame(st);
         return;
     case Command::Autoplay: {
         autoplayOn_ = !autoplayOn_;
@@ -118,9 +131,7 @@ void TfrmMain::runCommand(Command c) {
         fnPlayRandomGame();
         return;
     case Command::Rules:
-        // The rules of game n are the help topic 3000 + n.
-        if (const auto id = fnStrToInt(prefText(st, pref::Game, pref::GameW)); id && *id >= 0)
-            st.ui->showHelp(3000 + *id, HelpWindow::Rules);
+        fnShowRules(st, -1, "");
         return;
     case Command::Contents:
         st.ui->showHelp(0, HelpWindow::Proc);
@@ -274,15 +285,6 @@ void TfrmMain::fnRefreshMainWindow() {
     repaint();
     if (counter_ && counter_->isVisible()) counter_->repaint();
 }
-
-void TfrmMain::showPlaceholder(const QString& what) {
-    QMessageBox::information(this, QString::fromLatin1(kProgramName),
-                             what + " is not available in this version.");
-}
-
-} // namespace kst
-
-namespace kst {
 
 void TfrmMain::fnShowPileSizeHint() {
     // Which pile lies under the pointer comes from the layout library's hit tests.

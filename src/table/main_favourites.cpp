@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "app/game_catalogue.h"
+#include "app/game_selection.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
@@ -72,8 +73,7 @@ void TfrmMain::fnFavoriteGameMenuClick(const QString& caption) {
     const std::string name = fnBytesText(caption);
     const int id = fnGameNumberFromName(st, name);
     if (id < 0) return;
-    if (selectGame(id, name, prefText(st, pref::UserDefault, pref::UserDefaultW)))
-        writePreferredGame(id, name);
+    fnSelectGame(st, id, name, prefText(st, pref::UserDefault, pref::UserDefaultW), true);
 }
 
 void TfrmMain::fnPlayRandomGame() {
@@ -85,17 +85,9 @@ void TfrmMain::fnPlayRandomGame() {
         const int id = draw(st.Random);
         const std::string name = fnTrimRight(fnGameNameFromNumber(st, id));
         if (name.empty()) continue;
-        if (selectGame(id, name, prefText(st, pref::UserDefault, pref::UserDefaultW)))
-            writePreferredGame(id, name);
+        fnSelectGame(st, id, name, prefText(st, pref::UserDefault, pref::UserDefaultW), true);
         return;
     }
-}
-
-void TfrmMain::writePreferredGame(int id, const std::string& name) {
-    IniFile ini = fnSettingsFile(st);
-    ini.writeInteger(kSectionPreference, "Game", id);
-    ini.writeString(kSectionPreference, "Game_Name", name);
-    ini.writeInteger(kSectionPreference, "Game_TreeNum", -30);
 }
 
 } // namespace kst

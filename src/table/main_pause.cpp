@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/shared_state.h"
+#include "engine/game_clock.h"
 #include "platform/colors.h"
 #include "platform/gui/display.h"
 #include "platform/gui/waits.h"
@@ -49,9 +50,8 @@ void TfrmMain::fnSetPause(bool on) {
         fnRefreshClockAndPaint();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         fnRedrawTable();
-        // The paused span does not count: the clock's start moves forward by it.
-        st.GameClockStart = now() - (st.PauseStart - st.GameClockStart);
-        flags.ClockRunning = st.GameRunning;
+        // The paused span does not count.
+        if (st.GameRunning) fnResumeGameClock(st);
         filter_->restore();
         QApplication::restoreOverrideCursor();
         return;
@@ -61,8 +61,7 @@ void TfrmMain::fnSetPause(bool on) {
     item->setChecked(true);
     fnRefreshMainWindow();
     fnRefreshClockAndPaint();
-    flags.ClockRunning = false;
-    st.PauseStart = now();
+    fnStopGameClock(st);
     filter_->setMode(InputFilterMode::EndPause);
 
     const int W = surface_->width(), H = surface_->height();

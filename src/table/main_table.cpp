@@ -97,9 +97,7 @@ void TfrmMain::fnLayoutTable() {
     kst::fnLayoutTable(st, area);
 }
 
-void TfrmMain::fnPrepareTableForGame() {
-    st.GameDef.fill(0);
-    fnLoadGameDef(st);
+void TfrmMain::prepareTable() {
     const SmallScreenOutcome small = fnApplySmallScreenRule(st, primaryScreenSize().width());
     if (!small.notice.empty()) st.ui->showInfo(small.notice);
     if (small.refreshWindow) fnRefreshMainWindow();

@@ -3,6 +3,7 @@
 #include "app/game_def_words.h"
 #include "app/shared_state.h"
 #include "app/sound_service.h"
+#include "engine/game_life.h"
 #include "engine/piles.h"
 #include "platform/gui/waits.h"
 #include "table/card_counter.h"
@@ -154,8 +155,60 @@ void MainTableView::undoRedoEnabled(bool enabled) {
 }
 
 void MainTableView::gameWon() {
-    w_.state().GameWonFlag = true;
-    w_.fnGameOver();
+    fnGameOver(w_.state());
+}
+
+void MainTableView::prepareTable() {
+    w_.prepareTable();
+}
+
+void MainTableView::showNewDeal(bool animate) {
+    w_.showNewDeal(animate);
+}
+
+void MainTableView::gameRunningChanged(bool running) {
+    w_.gameRunningChanged(running);
+}
+
+void MainTableView::gameControlsEnabled(bool enabled) {
+    w_.fnEnableGameControls(enabled);
+}
+
+void MainTableView::clockChanged() {
+    w_.fnRefreshClockAndPaint();
+}
+
+void MainTableView::refreshWindow() {
+    w_.fnRefreshMainWindow();
+}
+
+void MainTableView::delay(int ms) {
+    TfrmMain::RunningLoop busy(w_);
+    fnDelay(static_cast<uint32_t>(std::max(ms, 0)));
+}
+
+void MainTableView::celebrateWin(int style, bool sound) {
+    w_.celebrateWin(style, sound);
+}
+
+void MainTableView::closeWindow() {
+    w_.closeFromEngine();
+}
+
+void MainTableView::showGameWon() {
+    w_.showGameWon();
+}
+
+void MainTableView::openGameChooser() {
+    w_.openGameChooser();
+}
+
+void MainTableView::demoModeChanged(bool) {
+    w_.demoModeChanged();
+}
+
+void MainTableView::demoPosition(int position, int last) {
+    w_.showDemoPosition(position, last);
 }
 
 } // namespace kst

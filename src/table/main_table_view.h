@@ -33,6 +33,20 @@ class MainTableView final : public TableView {
     void undoRedoEnabled(bool enabled) override;
     void gameWon() override;
 
+    void prepareTable() override;
+    void showNewDeal(bool animate) override;
+    void gameRunningChanged(bool running) override;
+    void gameControlsEnabled(bool enabled) override;
+    void clockChanged() override;
+    void refreshWindow() override;
+    void delay(int ms) override;
+    void celebrateWin(int style, bool sound) override;
+    void closeWindow() override;
+    void showGameWon() override;
+    void openGameChooser() override;
+    void demoModeChanged(bool on) override;
+    void demoPosition(int position, int last) override;
+
   private:
     TfrmMain& w_;
 };

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
-#include <chrono>
 
 #include "app/asset_names.h"
 #include "app/game_catalogue.h"
@@ -23,6 +22,8 @@
 #include "dialogs/msg_advice.h"
 #include "engine/cards.h"
 #include "engine/deal_number.h"
+#include "engine/demo_replay.h"
+#include "engine/game_life.h"
 #include "engine/history.h"
 #include "engine/piles.h"
 #include "platform/gui/display.h"
@@ -42,11 +43,6 @@ QSize screenSize() {
     return screen ? screen->size() : QSize(800, 600);
 }
 
-int64_t steadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
 TfrmMain::RunningLoop::RunningLoop(TfrmMain& window) : w_(window) {
@@ -62,8 +58,7 @@ TfrmMain::RunningLoop::~RunningLoop() {
 }
 
 TfrmMain::TfrmMain(SharedState& state, QWidget* parent)
-    : QMainWindow(parent), clock(steadyMs), st(state), gfx_(state),
-      view_(std::make_unique<MainTableView>(*this)) {
+    : QMainWindow(parent), st(state), gfx_(state), view_(std::make_unique<MainTableView>(*this)) {
     setObjectName("frmMain");
     setWindowTitle(QString::fromLatin1(kProgramName));
     resize(622, 424);
@@ -90,10 +85,6 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::setMouseController(TableMouse* mouse) {
     surface_->setMouse(mouse);
-}
-
-int64_t TfrmMain::now() const {
-    return clock ? clock() : steadyMs();
 }
 
 void TfrmMain::buildWindow() {
@@ -129,6 +120,11 @@ void TfrmMain::buildWindow() {
             [this] { fnApplyTableScroll(true); });
 
     surface_->resized = [this] { fnMainFormResized(); };
+    panels_.pnlDemo->demoGoto = [this](int from, int to) {
+        RunningLoop busy(*this);
+        fnDemoGoto(st, from, to);
+    };
+    panels_.pnlDemo->toggleDemo = [this] { runCommand(Command::Demo); };
     surface_->guarded = [this](const std::function<void()>& input) {
         if (closed_) return;
         RunningLoop busy(*this);
@@ -146,7 +142,7 @@ void TfrmMain::buildWindow() {
 
     filter_ = new InputFilter(this);
     filter_->onEndPause = [this] { fnSetPause(false); };
-    filter_->onStopAnimation = [this] { flags.VictoryAnimationRunning = false; };
+    filter_->onStopAnimation = [this] { st.VictoryAnimationRunning = false; };
 
     for (Command c : {Command::Pause, Command::QuitGame})
         setItemEnabled(c, false);
@@ -282,8 +278,8 @@ bool TfrmMain::closeQuery() {
         ini.writeInteger(kSectionPreference, "MainWindowState_Width", width());
         ini.writeInteger(kSectionPreference, "MainWindowState_Height", height());
     }
-    if (flags.VictoryAnimationRunning) {
-        flags.VictoryAnimationRunning = false;
+    if (st.VictoryAnimationRunning) {
+        st.VictoryAnimationRunning = false;
         filter_->restore();
         st.PlayState[ps::ExitRequested] = 1;
         return false;
@@ -310,7 +306,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         closePending_ = true;
         event->ignore();
         if (paused()) fnSetPause(false);
-        flags.VictoryAnimationRunning = false;
+        st.VictoryAnimationRunning = false;
         return;
     }
     if (!closeQuery()) {
@@ -322,7 +318,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::fnFormClose() {
-    fnGameOver();
+    fnGameOver(st);
     hide();
     fnSettingsFile(st).writeString(kSectionPreference, "AutoPlay",
                                    menu_[Command::Autoplay]->isChecked() ? "Y" : "N");

@@ -32,12 +32,11 @@ class TfrmCardCounter;
 class ToolbarPanel;
 
 // The window's own flags that the drawing and the mouse controller read and set. Whether a game
-// runs or is won, and automatic play's switches, live in the shared state for the engine.
+// runs or is won, the clock, the winning animation and automatic play's switches live in the
+// shared state for the engine.
 struct MainWindowFlags {
     bool SwallowNextClick = false;
-    bool VictoryAnimationRunning = false;
     bool FirstActivationPending = true;
-    bool ClockRunning = false;
     QPoint PeekPos;
 };
 
@@ -64,8 +63,8 @@ class TfrmMain final : public QMainWindow {
 
     // The mouse controller; the window does not own it. Null: the table ignores the mouse.
     void setMouseController(TableMouse* mouse);
-    // The monotonic clock of the game time, in milliseconds. Tests hand in their own.
-    std::function<int64_t()> clock;
+    // The winning animation in style 1 or 2; it ends when st.VictoryAnimationRunning clears.
+    std::function<void(int style)> victoryAnimation;
 
     // Start-up, in the order the main block runs them.
     void fnRestoreMainWindowState();
@@ -97,7 +96,8 @@ class TfrmMain final : public QMainWindow {
     void fnRedrawTable();
     void fnRefreshMainWindow();
     void fnLayoutTable();
-    void fnPrepareTableForGame();
+    // The current game's definition is loaded: fit the card size to the screen, lay it out.
+    void prepareTable();
     void fnMainFormResized();
     void fnPaintEmptyTable();
 
@@ -119,13 +119,15 @@ class TfrmMain final : public QMainWindow {
     void fnUpdateMainCaption();
     void fnShowScoreLabel(int score);
 
-    // A game's start and end as the window sees them.
-    bool fnConfirmQuitGame(const std::string& text);
-    void fnStartNewGame(bool newDeal, bool animate, int dealMode, bool keepScreen);
-    void fnGameOver();
-    void fnQuitGame();
-    // The playing time of the running game; the pause does not count.
-    int64_t elapsedGameMs() const;
+    // A game's life as the window shows it.
+    void showNewDeal(bool animate);
+    void gameRunningChanged(bool running);
+    void celebrateWin(int style, bool sound);
+    void showGameWon();
+    void openGameChooser();
+    void closeFromEngine();
+    void demoModeChanged();
+    void showDemoPosition(int position, int last);
 
     // Held by every loop that processes window messages (the pause, the waits of animations):
     // a close asked while one runs is carried out when the last one ends.
@@ -156,14 +158,8 @@ class TfrmMain final : public QMainWindow {
     bool closeQuery();
     void fnFormClose();
     void placePanels();
-    void showPlaceholder(const QString& what);
-    void openGameChooser();
-    void dealCurrentGame();
-    bool selectGame(int id, const std::string& name, const std::string& player);
-    void writePreferredGame(int id, const std::string& name);
     void runAutoplay();
     void syncAutoplaySwitch();
-    int64_t now() const;
 
     SharedState& st;
     TableGfx gfx_;

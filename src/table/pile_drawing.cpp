@@ -234,7 +234,7 @@ void fnDrawPileCard(TableGfx& g, const std::string& kind, const std::string& pil
 
 void fnDrawTable(TableGfx& g, Canvas c, bool animate) {
     SharedState& st = g.st;
-    if (!g.flags.GameRunning && !st.GameRunning) return;
+    if (!st.GameRunning) return;
     if (g.scrollToTop) g.scrollToTop();
     st.PlayState[ps::LowestCardY] = 0;
     if (animate && g.dealAnimation) {

@@ -46,7 +46,6 @@ struct TablePictures {
 
 // The main window's flags that drawing reads.
 struct TableFlags {
-    bool GameRunning = false;
     bool DealDrawn = false;
     int DragRectHeight = 0; // height of the rectangle of the cards last dragged or flown
     bool ScrollBarVisible = false;

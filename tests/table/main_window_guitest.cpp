@@ -8,6 +8,7 @@
 
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
+#include "engine/game_life.h"
 #include "platform/profile_file.h"
 #include "support/program_folder.h"
 #include "table/input_filter.h"
@@ -33,8 +34,8 @@ struct Window {
         profileWriteString(folder.file("DATA/CFG.DAT"), "Preference", "AutoPlay", "N");
         fnGlobalsCreate(st, folder.path());
         st.ui = &ui;
+        st.ClockSource = [this] { return now; };
         w = fnStartProgram(st);
-        w->clock = [this] { return now; };
         exposed = QTest::qWaitForWindowExposed(w.get());
         QCoreApplication::processEvents();
     }
@@ -56,10 +57,10 @@ class MainWindowTest : public QObject {
         QVERIFY(win.st.GameRunning);
         QVERIFY(win.enabled(Command::Pause));
         QVERIFY(win.enabled(Command::QuitGame));
-        win.w->fnGameOver();
+        fnGameOver(win.st);
         QVERIFY(!win.enabled(Command::Pause));
         QVERIFY(!win.enabled(Command::QuitGame));
-        win.w->fnStartNewGame(true, false, 2, false);
+        fnStartNewGame(win.st, true, false, 2, false);
         QVERIFY(win.enabled(Command::Pause));
         QVERIFY(win.enabled(Command::QuitGame));
         // Disabling and enabling the game controls never enables what the program lacks.
@@ -124,7 +125,7 @@ class MainWindowTest : public QObject {
 
     void thePauseHoldsTheClock() {
         Window win;
-        win.w->fnStartNewGame(true, false, 2, false);
+        fnStartNewGame(win.st, true, false, 2, false);
         win.now += 5'000;
         win.w->Timer1Timer();
         QCOMPARE(win.clockText(), QString("0:00:05"));
@@ -153,7 +154,7 @@ class MainWindowTest : public QObject {
 
     void aShortcutDuringThePauseOnlyEndsThePause() {
         Window win;
-        win.w->fnStartNewGame(true, false, 2, false);
+        fnStartNewGame(win.st, true, false, 2, false);
         const bool autoplay = win.w->autoplayOn();
         QVERIFY(!autoplay);
         // F7 would switch automatic play: the pause's filter eats it and ends the pause.
@@ -168,17 +169,17 @@ class MainWindowTest : public QObject {
 
     void aMouseButtonEndsThePause() {
         Window win;
-        win.w->fnStartNewGame(true, false, 2, false);
+        fnStartNewGame(win.st, true, false, 2, false);
         QTimer::singleShot(
             20, [&] { QTest::mouseClick(win.w->table(), Qt::RightButton, {}, QPoint(50, 200)); });
         win.w->runCommand(Command::Pause);
         QVERIFY(!win.w->paused());
-        QVERIFY(win.w->flags.ClockRunning);
+        QVERIFY(win.st.ClockRunning);
     }
 
     void closingDuringThePauseWaitsForItsLoop() {
         Window win;
-        win.w->fnStartNewGame(true, false, 2, false);
+        fnStartNewGame(win.st, true, false, 2, false);
         bool openInsideLoop = false;
         QTimer::singleShot(20, [&] {
             win.w->close();

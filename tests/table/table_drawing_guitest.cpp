@@ -8,7 +8,6 @@
 #include "engine/piles.h"
 #include "table/card_places.h"
 #include "table/erase_cards.h"
-#include "table/card_places.h"
 #include "table/table_drawing.h"
 
 using namespace kst;
@@ -84,7 +83,7 @@ struct Table {
         g.pics.StockEdge2 = plain(kEdge, CW + 11, 16);
         fnSizeBuffers(g, QSize(800, 700), QSize(800, 700));
         fnSetPrefField(st.prefs, 27, 1, "Y"); // the default background
-        g.flags.GameRunning = true;
+        st.GameRunning = true;
     }
 
     void draw() {

@@ -1,4 +1,4 @@
-#include "table/game_clock.h"
+#include "table/clock_text.h"
 
 #include <cstdio>
 
