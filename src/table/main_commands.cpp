@@ -29,14 +29,8 @@ namespace {
 // Commands whose window or engine step is not part of the program yet: their items stay
 // disabled whatever the game's state says.
 constexpr Command kNotYetAvailable[] = {
-    Command::RestartGame,
     Command::SelectGameNumber,
-    Command::RandomGame,
-    Command::Save,
     Command::Players,
-    Command::Undo,
-    Command::Redo,
-    Command::Demo,
     Command::GameStatistics,
     Command::PlayersStatistics,
     Command::AllGamesStatistics,
@@ -46,8 +40,6 @@ constexpr Command kNotYetAvailable[] = {
     Command::Customize,
     Command::CustomizeRules,
     Command::FavoriteGames,
-    Command::Rules,
-    Command::Contents,
     Command::TipOfTheDay,
     Command::Newsletter,
     Command::PublishOverallScore,

@@ -76,8 +76,7 @@ void TfrmMain::showGameWon() {
 }
 
 void TfrmMain::openGameChooser() {
-    // Until the game chooser is part of the program, the first activation deals the current
-    // game; after Quit game the table stays empty until the next new game.
+    // Until the game chooser is part of the program, the current game is dealt when none runs.
     if (st.GameRunning) return;
     const auto id = fnStrToInt(prefText(st, pref::Game, pref::GameW));
     if (!id || *id < 0) {

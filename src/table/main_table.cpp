@@ -102,6 +102,8 @@ void TfrmMain::prepareTable() {
     if (!small.notice.empty()) st.ui->showInfo(small.notice);
     if (small.refreshWindow) fnRefreshMainWindow();
     if (small.cardSizeChanged) loadTablePictures();
+    // The reduced card set leaves no choice of cards to the options.
+    setItemEnabled(Command::Customize, small.customizeEnabled);
     fnSetPilesAbsent(st.geometry);
     fnSetAutoplayEnabled(st.GameDef[gd::AutoPlayAvailable] != 0);
     fnSetFanSpacing(st);

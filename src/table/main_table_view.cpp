@@ -200,7 +200,8 @@ void MainTableView::showGameWon() {
 }
 
 void MainTableView::openGameChooser() {
-    w_.openGameChooser();
+    // Until the game chooser is part of the program, Quit game leaves the table empty, as a
+    // chooser closed without a choice would; New game or Open a game deals again.
 }
 
 void MainTableView::demoModeChanged(bool) {

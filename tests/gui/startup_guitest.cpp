@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/missing_file.h"
 #include "platform/profile_file.h"
+#include "platform/sound_output.h"
 #include "records/game_statistics.h"
 #include "support/program_folder.h"
 #include "table/card_counter.h"
@@ -24,9 +25,12 @@ struct Run {
     std::unique_ptr<TfrmMain> window;
     bool exposed = false;
 
+    RecordingSoundOutput sound;
+
     explicit Run(const std::string& folder) {
         fnGlobalsCreate(st, folder);
         st.ui = &ui;
+        st.sound = &sound;
         window = fnStartProgram(st);
         // The first activation follows the first showing.
         exposed = QTest::qWaitForWindowExposed(window.get());
@@ -125,6 +129,30 @@ class StartupTest : public QObject {
         QCOMPARE(prefKey(folder, "MainWindowState_Width"), std::string("660"));
         run.ui.answer = Answer::Ok;
         QVERIFY(run.close());
+    }
+
+    void theSplashSoundFollowsBothSwitches() {
+        struct Case {
+            const char* enabled;
+            const char* splash;
+            bool plays;
+        };
+        for (const Case& c :
+             {Case{nullptr, nullptr, true}, Case{"Y", "N", false}, Case{"N", "Y", false}}) {
+            ProgramFolder folder;
+            QDir().mkpath(folder.qfile("DATA"));
+            // No automatic play: its sounds would follow the splash.
+            QVERIFY(profileWriteString(cfg(folder), "Preference", "AutoPlay", "N"));
+            if (c.enabled)
+                profileWriteString(cfg(folder), "Preference", "Sounds_Enabled", c.enabled);
+            if (c.splash) profileWriteString(cfg(folder), "Preference", "Sounds_Splash", c.splash);
+            Run run(folder.path());
+            const bool played =
+                !run.sound.played.empty() && QString::fromStdString(run.sound.played.front().first)
+                                                 .endsWith("Splash.wav", Qt::CaseInsensitive);
+            QCOMPARE(played, c.plays);
+            QVERIFY(run.close());
+        }
     }
 
     void anUnwritableDataFolderIsToldOnceAndTheWindowStillOpens() {

@@ -1,5 +1,6 @@
-// The main window around a game: items that need a running game, the toolbar and panel
-// switches, the pause holding the clock, and closing while the pause runs.
+// The main window around a game: the dealt table as the player sees it, items that follow the
+// game's state, the commands of the engine, the toolbar and panel switches, the pause holding
+// the clock, and closing while the pause runs.
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -8,12 +9,18 @@
 
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
+#include "app/text_utils.h"
+#include "engine/cards.h"
 #include "engine/game_life.h"
+#include "engine/player_moves.h"
+#include "layout/card_positions.h"
+#include "layout/pile_id.h"
 #include "platform/profile_file.h"
 #include "support/program_folder.h"
 #include "table/input_filter.h"
 #include "table/main_window.h"
 #include "table/program_start.h"
+#include "table/table_gfx.h"
 #include "table/table_surface.h"
 
 using namespace kst;
@@ -50,6 +57,39 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void aDealtFreeCellShowsEveryCardWhereTheLayoutPutsIt() {
+        Window win;
+        QVERIFY(win.st.GameRunning);
+        QCOMPARE(fnGetPrefField(win.st.prefs, pref::GameName, pref::GameNameW),
+                 std::string("FreeCell"));
+        // What the player sees: the table widget as it paints itself, toolbars included.
+        const QImage shown = win.w->table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int cw = win.st.CardWidth, ch = win.st.CardHeight;
+        int cards = 0;
+        for (int p = 0; p < 8; ++p) {
+            const PileId pile{PileKind::Tableau, p};
+            const int count = fnCardsInPile(win.st, pile);
+            for (int k = 0; k < count; ++k) {
+                const int code = fnPileEntry(fnPileCards(win.st, pile), k);
+                const QImage face =
+                    win.w->gfx().pics.CardFaceBitmaps[size_t(code - 1)].convertToFormat(
+                        QImage::Format_RGB32);
+                const PileRect r = fnCardRectInPile(win.st, pile, k);
+                // A row of the strip that stays visible of a covered card, the middle of the top
+                // card: the card's own picture at its own place, inside the rounded corners.
+                const int row = k + 1 < count ? 9 : ch / 2;
+                for (int x = 6; x < cw - 6; ++x)
+                    QCOMPARE(shown.pixel(r.left + x, r.top + row), face.pixel(x, row));
+                ++cards;
+            }
+            // Left of every pile lies the table.
+            const PileRect base = fnCardRectInPile(win.st, pile, 0);
+            const QRgb table = shown.pixel(base.left - 3, base.top + ch / 2);
+            QVERIFY(qGreen(table) > qRed(table) + 40 && qGreen(table) > qBlue(table) + 40);
+        }
+        QCOMPARE(cards, 52);
+    }
+
     void itemsFollowTheGameState() {
         Window win;
         QVERIFY(win.exposed);
@@ -69,8 +109,62 @@ class MainWindowTest : public QObject {
         QVERIFY(!win.w->toolbar(true)->button(Command::NewGame)->isEnabled());
         win.w->fnEnableGameControls(true);
         QVERIFY(win.enabled(Command::NewGame));
-        for (Command c : {Command::NewGame, Command::Undo, Command::Save, Command::Rules})
+        for (Command c : {Command::NewGame, Command::Undo, Command::Save, Command::Rules,
+                          Command::SelectGameNumber, Command::CustomizeRules})
             QCOMPARE(win.enabled(c), TfrmMain::commandAvailable(c));
+        // Quit game ends the game and leaves the table empty: nothing to pause or quit.
+        win.ui.answer = Answer::Ok;
+        win.w->runCommand(Command::QuitGame);
+        QVERIFY(!win.st.GameRunning);
+        QVERIFY(!win.enabled(Command::Pause));
+        QVERIFY(!win.enabled(Command::QuitGame));
+        QVERIFY(win.enabled(Command::NewGame));
+        win.w->runCommand(Command::NewGame);
+        QVERIFY(win.st.GameRunning);
+        QVERIFY(win.enabled(Command::Pause));
+    }
+
+    void theGameCommandsRunThroughTheEngine() {
+        Window win;
+        win.ui.answer = Answer::Ok;
+        const std::vector<std::string> dealt = win.st.TableauPiles;
+        const int card = fnPileEntry(dealt[0], fnPileCardCount(dealt[0]) - 1);
+        std::string reason;
+        QVERIFY(fnMoveCardTo(win.st, card, "Appogg1", reason));
+        QVERIFY(win.st.TableauPiles != dealt);
+        // The menu items and the toolbar buttons run the same commands.
+        win.w->menus()[Command::Undo]->trigger();
+        QCOMPARE(win.st.TableauPiles, dealt);
+        QTest::mouseClick(win.w->toolbar(false)->button(Command::Redo), Qt::LeftButton);
+        QCOMPARE(win.st.ReservePiles[0], fnIntToZeroPadStr(card, 3));
+        win.w->runCommand(Command::RestartGame);
+        QCOMPARE(win.st.TableauPiles, dealt);
+        QVERIFY(win.st.ReservePiles[0].empty());
+        QVERIFY(win.st.GameRunning);
+        QVERIFY(QString::fromStdString(win.ui.questions.back()).startsWith("Restart this game?"));
+
+        const std::string saved = win.folder.file("deal.gam");
+        win.ui.fileAnswers = {saved};
+        win.w->runCommand(Command::Save);
+        QVERIFY(QFile::exists(QString::fromStdString(saved)));
+
+        // FreeCell is game 1: its rules are help topic 3001; the contents are topic 0.
+        win.w->runCommand(Command::Rules);
+        win.w->runCommand(Command::Contents);
+        QCOMPARE(win.ui.helpTopics, (std::vector<int>{3001, 0}));
+    }
+
+    void aRandomGameBecomesThePreferredGame() {
+        Window win;
+        win.ui.answer = Answer::Ok;
+        win.w->runCommand(Command::RandomGame);
+        QVERIFY(win.st.GameRunning);
+        const std::string cfg = win.folder.file("DATA/CFG.DAT");
+        const std::string name = fnGetPrefField(win.st.prefs, pref::GameName, pref::GameNameW);
+        QVERIFY(!name.empty());
+        QCOMPARE(profileReadString(cfg, "Preference", "Game_Name", ""), name);
+        QCOMPARE(profileReadInt(cfg, "Preference", "Game_TreeNum", 0), -30);
+        QVERIFY(win.w->windowTitle().contains(QString::fromStdString("[" + name + "]")));
     }
 
     void theToolbarAndPanelSwitchesAreSaved() {
