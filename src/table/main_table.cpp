@@ -141,9 +141,12 @@ void TfrmMain::fnMainFormResized() {
     fnArrangeToolbarButtons();
     placePanels();
     fnUpdateTableScrollBar();
-    QSize buffer = gfx_.TableBuffer.size();
+    // The buffers hold the screen and a margin; a window wider or taller than the primary screen
+    // (one that spans two screens) widens them, so that no part of the table goes unpainted.
+    const QSize normal = primaryScreenSize().expandedTo(surface_->size()) + QSize(30, 30);
+    QSize buffer = gfx_.TableBuffer.size().expandedTo(QSize(normal.width(), 0));
     if (!panels_.scrBarMain->isVisible())
-        buffer = primaryScreenSize() + QSize(30, 30);
+        buffer = normal;
     else
         fnPlaceTableScrollBar();
     fnSizeBuffers(gfx_, buffer, surface_->size().expandedTo(QSize(1, 1)));

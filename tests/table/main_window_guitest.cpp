@@ -2,6 +2,8 @@
 // game's state, the commands of the engine, the toolbar and panel switches, the pause holding
 // the clock, and closing while the pause runs.
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -88,6 +90,17 @@ class MainWindowTest : public QObject {
             QVERIFY(qGreen(table) > qRed(table) + 40 && qGreen(table) > qBlue(table) + 40);
         }
         QCOMPARE(cards, 52);
+    }
+
+    void aWindowWiderThanTheScreenIsPaintedToItsEdges() {
+        Window win;
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        win.w->showNormal();
+        win.w->resize(screen.width() + 200, screen.height() + 100);
+        QCoreApplication::processEvents();
+        const QImage shown = win.w->table()->grab().toImage();
+        const QRgb corner = shown.pixel(shown.width() - 20, shown.height() - 20);
+        QVERIFY(qGreen(corner) > qRed(corner) && qGreen(corner) > qBlue(corner));
     }
 
     void itemsFollowTheGameState() {
