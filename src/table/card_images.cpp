@@ -35,6 +35,18 @@ std::string imagePath(const SharedState& st, const std::string& name) {
     return fnFileNameAnyCase(fnProgramPath(st, "Images\\" + name + ".bmp"));
 }
 
+// The picture with every pixel of its clear colour see-through; a null picture stays null.
+QImage withClearColour(QImage picture, QRgb clear) {
+    if (picture.isNull()) return picture;
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (clear & 0xFFFFFF)) line[x] = 0;
+    }
+    return picture;
+}
+
 QImage readPicture(const std::string& path) {
     return QImage(QString::fromLocal8Bit(path.c_str()));
 }
@@ -60,10 +72,11 @@ void fnLoadTableBitmaps(TableGfx& g, const PictureLookup& library) {
     for (auto code : kPileSignCodes)
         g.pics.signs[std::string(code)] = fetch(fnPileSignName(size, code));
     fnLoadImageFile(st, g.pics.CardBackBitmap, deckBackName(st));
-    g.pics.Shadow1 = fetch(fnShadowName(size, 1));
-    g.pics.Shadow2 = fetch(fnShadowName(size, 2));
-    g.pics.StockEdge1 = fetch(fnStockEdgeName(size, 1));
-    g.pics.StockEdge2 = fetch(fnStockEdgeName(size, 2));
+    // Shadows are clear where white, the stock's edges where pure blue.
+    g.pics.Shadow1 = withClearColour(fetch(fnShadowName(size, 1)), qRgb(255, 255, 255));
+    g.pics.Shadow2 = withClearColour(fetch(fnShadowName(size, 2)), qRgb(255, 255, 255));
+    g.pics.StockEdge1 = withClearColour(fetch(fnStockEdgeName(size, 1)), qRgb(0, 0, 255));
+    g.pics.StockEdge2 = withClearColour(fetch(fnStockEdgeName(size, 2)), qRgb(0, 0, 255));
     for (char suit : kSuitLetters)
         fnLoadSuitSheet(g, library, suit);
 }

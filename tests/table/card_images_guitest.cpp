@@ -67,6 +67,23 @@ class CardImagesTest : public QObject {
             for (auto code : kPileSignCodes)
                 QCOMPARE(t.g.pics.sign(std::string(code)).size(), card);
             QVERIFY(!t.g.pics.Shadow1.isNull() && !t.g.pics.StockEdge2.isNull());
+            // The clear colours of shadows (white) and stock edges (pure blue) let the table
+            // show through; each picture holds some of its clear colour.
+            for (auto [picture, name, clear] :
+                 {std::tuple{&t.g.pics.Shadow1, fnShadowName(size, 1), qRgb(255, 255, 255)},
+                  std::tuple{&t.g.pics.StockEdge1, fnStockEdgeName(size, 1), qRgb(0, 0, 255)},
+                  std::tuple{&t.g.pics.StockEdge2, fnStockEdgeName(size, 2), qRgb(0, 0, 255)}}) {
+                const QImage original = lib.bitmap(name).convertToFormat(QImage::Format_RGB32);
+                int clearPixels = 0;
+                for (int y = 0; y < original.height(); ++y)
+                    for (int x = 0; x < original.width(); ++x) {
+                        const bool isClear =
+                            (original.pixel(x, y) & 0xFFFFFF) == (clear & 0xFFFFFF);
+                        clearPixels += isClear;
+                        QCOMPARE(qAlpha(picture->pixel(x, y)), isClear ? 0 : 255);
+                    }
+                QVERIFY(clearPixels > 0);
+            }
             QCOMPARE(t.g.pics.DragImage, t.g.pics.CardFaceBitmaps[0]);
             QCOMPARE(t.ui.exitCode, -1);
         }
