@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,6 +115,23 @@ QIcon toolbarIcon(const PictureLookup& pictures, const std::string& name, Comman
     }
 }
 
+namespace {
+
+// A large button's caption in a font that fits it whole under the glyph: narrower first, then
+// smaller, down to a size that still reads.
+QFont captionFont(QFont f, const QString& caption, int room) {
+    f.setPixelSize(10);
+    if (QFontMetrics(f).horizontalAdvance(caption) <= room) return f;
+    f.setStretch(QFont::SemiCondensed);
+    for (int size = 10; size >= 8; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(caption) <= room) break;
+    }
+    return f;
+}
+
+} // namespace
+
 ToolbarPanel::ToolbarPanel(bool large, QWidget* parent) : QWidget(parent), large_(large) {
     static const char* const captions[10] = {"New",  "Open",     "Restart",    "Save",  "Undo",
                                              "Redo", "Autoplay", "Statistics", "Rules", "Exit"};
@@ -131,9 +149,7 @@ ToolbarPanel::ToolbarPanel(bool large, QWidget* parent) : QWidget(parent), large
             b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             b->setFixedSize(44, 42);
             b->setIconSize(QSize(22, 22));
-            QFont f = b->font();
-            f.setPixelSize(10);
-            b->setFont(f);
+            b->setFont(captionFont(b->font(), captions[i], 40));
         } else {
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
             b->setFixedSize(23, 22);

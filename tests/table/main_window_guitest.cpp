@@ -188,6 +188,10 @@ class MainWindowTest : public QObject {
         QVERIFY(!win.enabled(Command::ShowTime));
         win.w->runCommand(Command::LargeIcons);
         QVERIFY(win.w->toolbar(true)->isVisible() && !win.w->toolbar(false)->isVisible());
+        // Every caption of the large buttons fits whole under its glyph.
+        for (const QToolButton* b : win.w->toolbar(true)->buttons())
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= b->width() - 4,
+                     qPrintable(b->text()));
         QCOMPARE(profileReadString(cfg, "Preference", "ToolBar_Large", ""), std::string("Y"));
         win.w->runCommand(Command::HideTime);
         QVERIFY(!win.w->panels().pnlTempo->isVisible());
