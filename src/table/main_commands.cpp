@@ -278,8 +278,4 @@ void TfrmMain::fnRefreshMainWindow() {
     if (counter_ && counter_->isVisible()) counter_->repaint();
 }
 
-void TfrmMain::fnShowPileSizeHint() {
-    // Which pile lies under the pointer comes from the layout library's hit tests.
-}
-
 } // namespace kst

@@ -1,6 +1,7 @@
 #include "table/main_panels.h"
 
 #include <QButtonGroup>
+#include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -12,6 +13,17 @@
 namespace kst {
 
 namespace {
+
+// The pile-size hint: it gives way as soon as the pointer comes over it.
+class PileSizeHint final : public QFrame {
+  public:
+    explicit PileSizeHint(QWidget* parent) : QFrame(parent) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+
+  protected:
+    void enterEvent(QEnterEvent*) override { hide(); }
+};
 
 QWidget* sunkenPanel(QWidget* parent, const char* name) {
     auto* w = new QLabel(parent);
@@ -172,9 +184,8 @@ MainPanels fnCreateMainPanels(QWidget* surface) {
     bar->addWidget(p.pnl_sb_livello, 1);
     p.pnlStatusBar->resize(400, 22);
 
-    p.pnlPilesSize = new QLabel(surface);
+    p.pnlPilesSize = new PileSizeHint(surface);
     p.pnlPilesSize->setObjectName("pnlPilesSize");
-    static_cast<QLabel*>(p.pnlPilesSize)->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette tip = p.pnlPilesSize->palette();
     tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
     tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));

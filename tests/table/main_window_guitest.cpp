@@ -3,9 +3,9 @@
 // the clock, and closing while the pause runs.
 #include <QAction>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
@@ -18,6 +18,7 @@
 #include "layout/card_positions.h"
 #include "layout/pile_id.h"
 #include "platform/profile_file.h"
+#include "platform/ticks.h"
 #include "support/program_folder.h"
 #include "table/input_filter.h"
 #include "table/main_window.h"
@@ -101,6 +102,48 @@ class MainWindowTest : public QObject {
         const QImage shown = win.w->table()->grab().toImage();
         const QRgb corner = shown.pixel(shown.width() - 20, shown.height() - 20);
         QVERIFY(qGreen(corner) > qRed(corner) && qGreen(corner) > qBlue(corner));
+    }
+
+    void aRestingPointerShowsTheSizeOfThePileUnderIt() {
+        Window win;
+        std::string reason;
+        const std::string& first = win.st.TableauPiles[0];
+        QVERIFY(fnMoveCardTo(win.st, fnPileEntry(first, fnPileCardCount(first) - 1), "Appogg1",
+                             reason));
+        const auto centre = [&](PileKind kind, int index) {
+            const PileRect r = fnCardRectInPile(win.st, PileId{kind, index}, 0);
+            return QPoint((r.left + r.right) / 2, r.top + 5);
+        };
+        struct Case {
+            QPoint hover;
+            bool pointerStays;
+            QString shown; // "" for no hint
+        };
+        const int sixOrSeven = fnPileCardCount(win.st.TableauPiles[1]);
+        for (const Case& c : {
+                 Case{centre(PileKind::Tableau, 1), true, QString("%1 cards").arg(sixOrSeven)},
+                 Case{centre(PileKind::Reserve, 0), true, "1 card"},
+                 Case{centre(PileKind::Reserve, 1), true, ""},            // an empty free cell
+                 Case{QPoint(5, win.w->table()->height() - 5), true, ""}, // no pile
+                 Case{centre(PileKind::Tableau, 1), false, ""},           // the pointer moved on
+             }) {
+            QWidget* hint = win.w->panels().pnlPilesSize;
+            hint->hide();
+            win.st.PlayState[ps::HoverX] = int16_t(c.hover.x());
+            win.st.PlayState[ps::HoverY] = int16_t(c.hover.y());
+            QCursor::setPos(
+                win.w->table()->mapToGlobal(c.pointerStays ? c.hover : c.hover + QPoint(3, 0)));
+            // The clock's tick shows it once the pointer has rested half a second.
+            fnSetPrefField(win.st.prefs, pref::ShowPilesSize, pref::ShowPilesSizeW, "Y");
+            win.st.LastMouseMoveTick = int32_t(fnGetTickCount() - 600);
+            win.w->Timer1Timer();
+            QCOMPARE(hint->isVisible(), !c.shown.isEmpty());
+            if (c.shown.isEmpty()) continue;
+            QCOMPARE(win.w->panels().lblPilesSize->text(), c.shown);
+            QCOMPARE(win.st.LastMouseMoveTick, -1);
+            QVERIFY(!hint->geometry().contains(c.hover));
+            QVERIFY(win.w->table()->rect().contains(hint->geometry()));
+        }
     }
 
     void itemsFollowTheGameState() {
