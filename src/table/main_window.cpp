@@ -116,6 +116,12 @@ void TfrmMain::buildWindow() {
         connect(panel, &QWidget::customContextMenuRequested, this,
                 [panel, popup](const QPoint& at) { popup->popup(panel->mapToGlobal(at)); });
     }
+    // The table's pointer belongs to the table: over the controls on it the arrow shows.
+    for (QWidget* control :
+         {static_cast<QWidget*>(pnlTB_), static_cast<QWidget*>(pnlTB1_), panels_.pnlTempo,
+          panels_.pnlScore, panels_.pnlStatusBar, static_cast<QWidget*>(panels_.pnlDemo),
+          static_cast<QWidget*>(panels_.scrBarMain)})
+        control->setCursor(Qt::ArrowCursor);
     connect(panels_.scrBarMain, &QScrollBar::valueChanged, this,
             [this] { fnApplyTableScroll(true); });
 

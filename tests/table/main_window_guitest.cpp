@@ -229,6 +229,11 @@ class MainWindowTest : public QObject {
         // The small toolbar is the default; "Show time" is greyed while the time shows.
         QVERIFY(win.w->toolbar(false)->isVisible() && !win.w->toolbar(true)->isVisible());
         QVERIFY(!win.enabled(Command::ShowTime));
+        // The table shows its own pointer, the toolbars and panels on it the arrow.
+        QCOMPARE(win.w->table()->cursor().shape(), Qt::BitmapCursor);
+        for (QWidget* control : {static_cast<QWidget*>(win.w->toolbar(false)),
+                                 win.w->panels().pnlTempo, win.w->panels().pnlScore})
+            QCOMPARE(control->cursor().shape(), Qt::ArrowCursor);
         win.w->runCommand(Command::LargeIcons);
         QVERIFY(win.w->toolbar(true)->isVisible() && !win.w->toolbar(false)->isVisible());
         // Every caption of the large buttons fits whole under its glyph.
