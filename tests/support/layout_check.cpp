@@ -6,6 +6,7 @@
 #include "app/game_def_words.h"
 #include "app/shared_state.h"
 #include "engine/piles.h"
+#include "layout/card_positions.h"
 #include "layout/geometry_dump.h"
 
 namespace kst::test {
@@ -102,6 +103,31 @@ LayoutProblems fnCheckLayout(const SharedState& st) {
             if (overlap(a.base, b.base))
                 out.overlap.push_back(fnPileIdName(a.pile) + "/" + fnPileIdName(b.pile));
         }
+    return out;
+}
+
+std::vector<std::string> fnCheckDealtTable(const SharedState& st) {
+    std::vector<std::string> out;
+    const TableArea& area = st.geometry.area;
+    const int right = area.width - 2; // the layout keeps two pixels clear of the scroll bar
+    const int code = st.GameDef[gd::TableauLayout];
+    const auto placed = fnPlacedPiles(st);
+    for (const PlacedPile& p : placed) {
+        const std::string name = fnPileIdName(p.pile);
+        if (p.base.bottom > area.bottom) out.push_back(name + " below the table");
+        const int count = fnCardsInPile(st, p.pile);
+        const int style = fnSpreadStyle(st, p.pile.kind);
+        if (p.pile.kind == PileKind::Stock || count < 2 || style == spread::VerticalFan ||
+            style == spread::Grid || style == spread::CardWidthRow)
+            continue;
+        const PileRect top = fnCardRectInPile(st, p.pile, count - 1);
+        if (top.right >= right || top.bottom > area.bottom)
+            out.push_back(name + "'s cards off the table");
+        for (const PlacedPile& q : placed)
+            if (!(q.pile == p.pile) && !stackedByDesign(code, p.pile.kind, q.pile.kind) &&
+                overlap(top, q.base))
+                out.push_back(name + "'s cards over " + fnPileIdName(q.pile));
+    }
     return out;
 }
 

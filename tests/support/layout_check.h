@@ -25,6 +25,11 @@ struct LayoutProblems {
 // was laid out for.
 LayoutProblems fnCheckLayout(const SharedState& st);
 
+// The dealt table as a player sees it: every pile's base down to the table's bottom edge, and the
+// top card of every pile that grows sideways or stays squared inside the table and clear of the
+// other piles (vertical fans may run below: the table scrolls).
+std::vector<std::string> fnCheckDealtTable(const SharedState& st);
+
 // With KESTROVA_LAYOUT_DUMP set to a folder, writes an SVG picture of the layout there as
 // stem + ".svg" (blanks and quotes in the stem become "_"); otherwise nothing.
 void fnDumpLayoutPicture(const SharedState& st, std::string stem);
