@@ -69,10 +69,9 @@ class CatalogueTableTest : public QObject {
             if (!pictures.isEmpty()) {
                 w->fnRedrawTable();
                 QCoreApplication::processEvents();
-            }
-            if (!pictures.isEmpty())
                 w->grab().save(
                     QStringLiteral("%1/%2.png").arg(pictures).arg(id, 3, 10, QLatin1Char('0')));
+            }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
