@@ -7,6 +7,7 @@
 
 #include "app/game_catalogue.h"
 #include "app/game_def_file.h"
+#include "app/game_def_words.h"
 #include "app/preference_keys.h"
 #include "layout/geometry_dump.h"
 #include "layout/pile_layout.h"
@@ -43,6 +44,11 @@ struct CatalogueLayout : ::testing::Test {
         fnSetPrefField(st.prefs, pref::CardSize, pref::CardSizeW, size);
         st.PlayState[ps::SmallScreenState] = 0;
         fnApplySmallScreenRule(st, sc.w);
+        layOut(sc);
+    }
+
+    // The layout with the card size the settings hold now.
+    void layOut(const Screen& sc) {
         std::string letter = fnGetPrefField(st.prefs, pref::CardSize, pref::CardSizeW);
         st.CardWidth = letter == "B" ? 71 : letter == "M" ? 59 : 25;
         st.CardHeight = letter == "B" ? 96 : letter == "M" ? 80 : 32;
@@ -71,5 +77,21 @@ TEST_F(CatalogueLayout, EveryGameFitsEveryScreen) {
                                               << sc.h << " with size " << size << ":\n"
                                               << problems.text() << fnDescribePileGeometry(st);
             }
+    }
+}
+
+// A game whose table is too wide or too high for big cards on a 640 x 480 screen plays there with
+// the reduced set of medium cards.
+TEST_F(CatalogueLayout, GamesTooLargeForBigCardsOnA640ScreenTakeTheReducedSet) {
+    const Screen small{640, 480};
+    for (const auto& line : st.GameCatalogue) {
+        int id = fnCatalogueLineId(line);
+        prepare(id, small, "B");
+        const bool reduced = st.GameDef[gd::ReducedSetSmallScreen] == 1;
+        fnSetPrefField(st.prefs, pref::CardSize, pref::CardSizeW, "B");
+        layOut(small);
+        if (!test::fnCheckLayout(st).empty())
+            EXPECT_TRUE(reduced) << fnGameNameFromNumber(st, id) << " (" << id << "):\n"
+                                 << test::fnCheckLayout(st).text();
     }
 }
