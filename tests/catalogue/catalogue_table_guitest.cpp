@@ -15,6 +15,7 @@
 #include "app/preference_keys.h"
 #include "app/settings_record.h"
 #include "app/shared_state.h"
+#include "engine/game_life.h"
 #include "support/layout_check.h"
 #include "support/program_folder.h"
 #include "table/main_window.h"
@@ -58,8 +59,8 @@ class CatalogueTableTest : public QObject {
             const QString name = QString::fromStdString(fnGameNameFromNumber(st, id));
             fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(id));
             fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "0000000000001");
-            w->fnPrepareTableForGame();
-            w->fnStartNewGame(true, false, 1, false);
+            QVERIFY(fnPrepareTableForGame(st));
+            QVERIFY(fnStartNewGame(st, true, false, 1, false));
             QCoreApplication::processEvents();
 
             const auto layout = test::fnCheckLayout(st);
