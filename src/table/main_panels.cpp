@@ -86,6 +86,8 @@ DemoPanel::DemoPanel(QWidget* parent) : QWidget(parent) {
     scbDemoMove->setToolTip("Previous/Next move");
     scbDemoMove->setMinimum(1);
     scbDemoMove->setValue(1);
+    // One position a click, also in the groove; the thumb stays small on a short replay.
+    scbDemoMove->setPageStep(1);
     scbDemoMove->setFocusPolicy(Qt::NoFocus);
     scbDemoMove->setMinimumWidth(160);
     row->addWidget(scbDemoMove, 1);

@@ -234,7 +234,8 @@ void fnDrawPileCard(TableGfx& g, const std::string& kind, const std::string& pil
 
 void fnDrawTable(TableGfx& g, Canvas c, bool animate) {
     SharedState& st = g.st;
-    if (!st.GameRunning) return;
+    // A demonstration is no running game of the player's, but its table shows.
+    if (!st.GameRunning && !st.DemoMode) return;
     if (g.scrollToTop) g.scrollToTop();
     st.PlayState[ps::LowestCardY] = 0;
     if (animate && g.dealAnimation) {

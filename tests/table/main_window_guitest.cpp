@@ -15,12 +15,14 @@
 #include "engine/cards.h"
 #include "engine/game_life.h"
 #include "engine/player_moves.h"
+#include "engine/saved_games.h"
 #include "layout/card_positions.h"
 #include "layout/pile_id.h"
 #include "platform/profile_file.h"
 #include "platform/ticks.h"
 #include "support/program_folder.h"
 #include "table/input_filter.h"
+#include "table/main_panels.h"
 #include "table/main_window.h"
 #include "table/program_start.h"
 #include "table/table_gfx.h"
@@ -54,6 +56,25 @@ struct Window {
     QString clockText() const { return w->panels().lblTempo->text(); }
 };
 
+// Whether the table, as it paints itself, shows card k of the pile at the card's place: one
+// row of the card (inside its rounded corners) equals the card's own picture.
+bool showsCard(Window& win, PileId pile, int k, const QImage& shown) {
+    const int code = fnPileEntry(fnPileCards(win.st, pile), k);
+    if (code <= 0) return false;
+    const QImage face = win.w->gfx().pics.CardFaceBitmaps[size_t((code - 1) % 52)].convertToFormat(
+        QImage::Format_RGB32);
+    const PileRect r = fnCardRectInPile(win.st, pile, k);
+    // The strip that stays visible of a covered card, the middle of the top card.
+    const int row = k + 1 < fnCardsInPile(win.st, pile) ? 9 : win.st.CardHeight / 2;
+    for (int x = 6; x < win.st.CardWidth - 6; ++x)
+        if (shown.pixel(r.left + x, r.top + row) != face.pixel(x, row)) return false;
+    return true;
+}
+
+QImage tablePicture(Window& win) {
+    return win.w->table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -66,28 +87,16 @@ class MainWindowTest : public QObject {
         QCOMPARE(fnGetPrefField(win.st.prefs, pref::GameName, pref::GameNameW),
                  std::string("FreeCell"));
         // What the player sees: the table widget as it paints itself, toolbars included.
-        const QImage shown = win.w->table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const int cw = win.st.CardWidth, ch = win.st.CardHeight;
+        const QImage shown = tablePicture(win);
         int cards = 0;
         for (int p = 0; p < 8; ++p) {
             const PileId pile{PileKind::Tableau, p};
-            const int count = fnCardsInPile(win.st, pile);
-            for (int k = 0; k < count; ++k) {
-                const int code = fnPileEntry(fnPileCards(win.st, pile), k);
-                const QImage face =
-                    win.w->gfx().pics.CardFaceBitmaps[size_t(code - 1)].convertToFormat(
-                        QImage::Format_RGB32);
-                const PileRect r = fnCardRectInPile(win.st, pile, k);
-                // A row of the strip that stays visible of a covered card, the middle of the top
-                // card: the card's own picture at its own place, inside the rounded corners.
-                const int row = k + 1 < count ? 9 : ch / 2;
-                for (int x = 6; x < cw - 6; ++x)
-                    QCOMPARE(shown.pixel(r.left + x, r.top + row), face.pixel(x, row));
-                ++cards;
-            }
+            for (int k = 0; k < fnCardsInPile(win.st, pile); ++k, ++cards)
+                QVERIFY2(showsCard(win, pile, k, shown),
+                         qPrintable(QString("pile %1 card %2").arg(p).arg(k)));
             // Left of every pile lies the table.
             const PileRect base = fnCardRectInPile(win.st, pile, 0);
-            const QRgb table = shown.pixel(base.left - 3, base.top + ch / 2);
+            const QRgb table = shown.pixel(base.left - 3, base.top + win.st.CardHeight / 2);
             QVERIFY(qGreen(table) > qRed(table) + 40 && qGreen(table) > qBlue(table) + 40);
         }
         QCOMPARE(cards, 52);
@@ -208,6 +217,57 @@ class MainWindowTest : public QObject {
         win.w->runCommand(Command::Rules);
         win.w->runCommand(Command::Contents);
         QCOMPARE(win.ui.helpTopics, (std::vector<int>{3001, 0}));
+    }
+
+    void theDemoPanelStepsThroughARecordedGame() {
+        Window win;
+        win.ui.answer = Answer::Ok;
+        // A recorded game of four moves, each a tableau's top card to a free cell.
+        std::vector<std::vector<std::string>> positions{win.st.ReservePiles};
+        for (int i = 0; i < 4; ++i) {
+            const std::string& pile = win.st.TableauPiles[size_t(i)];
+            std::string reason;
+            QVERIFY(fnMoveCardTo(win.st, fnPileEntry(pile, fnPileCardCount(pile) - 1),
+                                 "Appogg" + std::to_string(i + 1), reason));
+            positions.push_back(win.st.ReservePiles);
+        }
+        // The demonstrations live in the program folder's own "Demos", never the build's.
+        QFile::remove(win.folder.qfile("Demos"));
+        QVERIFY(QDir().mkpath(win.folder.qfile("Demos")));
+        QVERIFY(fnSaveGameTo(win.st, fnDemoFilePath(win.st, 1)));
+
+        DemoPanel* panel = win.w->panels().pnlDemo;
+        QVERIFY(!panel->isVisible());
+        QTest::keyClick(win.w->table(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(win.st.DemoMode);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!win.enabled(Command::Pause));
+        QCOMPARE(panel->pnlDemoCount->text(), QString("1/5"));
+        QCOMPARE(win.st.ReservePiles, positions[0]);
+        // The table moves down below the panel.
+        QVERIFY(win.st.geometry.area.top >= panel->y() + panel->height());
+        struct Step {
+            QToolButton* button;
+            int position;
+        };
+        for (auto [button, position] : {Step{panel->btnDemoNext, 4}, Step{panel->btnDemoNext, 5},
+                                        Step{panel->btnDemoPrior, 2}, Step{panel->btnDemoFirst, 1},
+                                        Step{panel->btnDemoLast, 5}}) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(panel->pnlDemoCount->text(), QString("%1/5").arg(position));
+            QCOMPARE(win.st.ReservePiles, positions[size_t(position - 1)]);
+            // The table shows the replayed position: the free cells filled so far.
+            const QImage shown = tablePicture(win);
+            for (int cell = 0; cell < 4; ++cell)
+                QCOMPARE(showsCard(win, PileId{PileKind::Reserve, cell}, 0, shown),
+                         cell < position - 1);
+        }
+        QTest::mouseClick(panel->btnDemoClose, Qt::LeftButton);
+        QVERIFY(!win.st.DemoMode);
+        QVERIFY(!panel->isVisible());
+        win.w->runCommand(Command::NewGame);
+        QVERIFY(win.st.GameRunning);
+        QVERIFY(win.enabled(Command::Pause));
     }
 
     void aRandomGameBecomesThePreferredGame() {
