@@ -238,8 +238,9 @@ void fnLayoutStatusPanel(MainPanels& p, const ToolbarPanel* large, const Toolbar
     p.pnlScore->move(showTime ? p.pnlTempo->x() - p.pnlScore->width() - 5
                               : W - p.pnlScore->width() - 15,
                      p.pnlScore->y());
-    const ToolbarPanel* bar = large && large->isVisible()   ? large
-                              : small && small->isVisible() ? small
+    // Shown or not as the window will show them: this also runs before the window is shown.
+    const ToolbarPanel* bar = large && !large->isHidden()   ? large
+                              : small && !small->isHidden() ? small
                                                             : nullptr;
     // With no toolbar the panels sit at the top of the table and the lines under them.
     const int barTop = bar ? bar->y() : 0;

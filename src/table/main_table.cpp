@@ -145,12 +145,12 @@ void TfrmMain::fnMainFormResized() {
     // (one that spans two screens) widens them, so that no part of the table goes unpainted.
     const QSize normal = primaryScreenSize().expandedTo(surface_->size()) + QSize(30, 30);
     QSize buffer = gfx_.TableBuffer.size().expandedTo(QSize(normal.width(), 0));
-    if (!panels_.scrBarMain->isVisible())
+    if (panels_.scrBarMain->isHidden())
         buffer = normal;
     else
         fnPlaceTableScrollBar();
     fnSizeBuffers(gfx_, buffer, surface_->size().expandedTo(QSize(1, 1)));
-    if (panels_.pnlStatusBar->isVisible())
+    if (!panels_.pnlStatusBar->isHidden())
         panels_.pnlStatusBar->setGeometry(0, surface_->height() - panels_.pnlStatusBar->height(),
                                           surface_->width(), panels_.pnlStatusBar->height());
     if (!flags.FirstActivationPending && !paused()) fnRedrawTable();
@@ -164,7 +164,7 @@ void TfrmMain::fnUpdateTableScrollBar() {
     const int spread = st.GameDef[gd::TableauSpread];
     const bool allowed = prefText(st, pref::VertScrollBar, pref::VertScrollBarW) == "Y" &&
                          (spread == 1 || spread == 8);
-    const bool visible = bar->isVisible();
+    const bool visible = !bar->isHidden();
     const bool moreRoom = (!visible && C < L) || (visible && gfx_.TableBuffer.height() - 2 * H < L);
     if (visible && (!allowed || C >= L)) {
         {
@@ -211,8 +211,8 @@ void TfrmMain::fnHideTableScrollBar() {
 
 void TfrmMain::fnPlaceTableScrollBar() {
     QScrollBar* bar = panels_.scrBarMain;
-    const ToolbarPanel* tb = pnlTB_->isVisible() ? pnlTB_ : pnlTB1_;
-    const int top = tb->isVisible() ? tb->y() + tb->height() + 2 : 0;
+    const ToolbarPanel* tb = !pnlTB_->isHidden() ? pnlTB_ : pnlTB1_;
+    const int top = !tb->isHidden() ? tb->y() + tb->height() + 2 : 0;
     bar->setGeometry(surface_->width() - bar->width(), top, bar->width(), surface_->height() - top);
     bar->raise();
 }

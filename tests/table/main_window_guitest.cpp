@@ -311,6 +311,36 @@ class MainWindowTest : public QObject {
         QCOMPARE(score->x() + score->width(), win.w->table()->width() - 15);
     }
 
+    void aNarrowWindowStartsWithItsPanelsInPlace() {
+        // The panels are laid out before the window first shows: a window too narrow for them
+        // starts without them.
+        ProgramFolder folder;
+        QDir().mkpath(folder.qfile("DATA"));
+        const std::string cfg = folder.file("DATA/CFG.DAT");
+        for (auto [key, value] : {std::pair{"AutoPlay", "N"},
+                                  {"MainWindowState_Maximized", "N"},
+                                  {"MainWindowState_Width", "420"},
+                                  {"MainWindowState_Height", "330"},
+                                  {"StatusBar", "Y"}})
+            profileWriteString(cfg, "Preference", key, value);
+        RecordingUi ui;
+        SharedState st;
+        fnGlobalsCreate(st, folder.path());
+        st.ui = &ui;
+        const auto w = fnStartProgram(st);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const ToolbarPanel* bar = w->toolbar(false);
+        const int buttonsEnd = bar->lastButton()->x() + bar->lastButton()->width();
+        for (const QWidget* panel : {w->panels().pnlTempo, w->panels().pnlScore})
+            QVERIFY(!panel->isVisible() || panel->x() > buttonsEnd);
+        QVERIFY(!w->panels().pnlScore->isVisible());
+        // The status bar, asked for, stands along the bottom of the table.
+        const QWidget* status = w->panels().pnlStatusBar;
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->geometry().bottom(), w->table()->height() - 1);
+        QCOMPARE(status->width(), w->table()->width());
+    }
+
     void theFavouritesListTheGamesThatExist() {
         Window win;
         const std::string cfg = win.folder.file("DATA/CFG.DAT");
