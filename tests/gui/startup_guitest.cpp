@@ -21,11 +21,10 @@ namespace {
 
 struct Run {
     RecordingUi ui;
+    RecordingSoundOutput sound; // outlives the window and the shared state
     SharedState st;
     std::unique_ptr<TfrmMain> window;
     bool exposed = false;
-
-    RecordingSoundOutput sound;
 
     explicit Run(const std::string& folder) {
         fnGlobalsCreate(st, folder);

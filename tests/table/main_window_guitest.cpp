@@ -19,6 +19,7 @@
 #include "layout/card_positions.h"
 #include "layout/pile_id.h"
 #include "platform/profile_file.h"
+#include "platform/sound_output.h"
 #include "platform/ticks.h"
 #include "support/program_folder.h"
 #include "table/input_filter.h"
@@ -197,9 +198,16 @@ class MainWindowTest : public QObject {
         std::string reason;
         QVERIFY(fnMoveCardTo(win.st, card, "Appogg1", reason));
         QVERIFY(win.st.TableauPiles != dealt);
-        // The menu items and the toolbar buttons run the same commands.
+        // The menu items and the toolbar buttons run the same commands; the engine's sounds
+        // reach the sound output.
+        RecordingSoundOutput sound;
+        SoundOutput* const output = std::exchange(win.st.sound, &sound);
         win.w->menus()[Command::Undo]->trigger();
+        win.st.sound = output;
         QCOMPARE(win.st.TableauPiles, dealt);
+        QVERIFY(!sound.played.empty());
+        QVERIFY(QString::fromStdString(sound.played.back().first)
+                    .endsWith("Undo.wav", Qt::CaseInsensitive));
         QTest::mouseClick(win.w->toolbar(false)->button(Command::Redo), Qt::LeftButton);
         QCOMPARE(win.st.ReservePiles[0], fnIntToZeroPadStr(card, 3));
         win.w->runCommand(Command::RestartGame);
