@@ -28,6 +28,7 @@
 #include "engine/piles.h"
 #include "platform/gui/display.h"
 #include "platform/missing_file.h"
+#include "records/record_file.h"
 #include "table/card_counter.h"
 #include "table/input_filter.h"
 #include "table/main_table_view.h"
@@ -265,6 +266,7 @@ void TfrmMain::m_AppActivate() {
         update();
         fnBuildFavoriteGamesMenu();
         flags.FirstActivationPending = false;
+        fnUpgradeStatScrFile(st);
         // The newsletter invitation and the tip of the day come with their dialogs.
         openGameChooser();
         if (counter_) counter_->fnCardCounterLoadPrefs([this] { fnToggleCardCounter(); });

@@ -154,6 +154,23 @@ class StartupTest : public QObject {
         }
     }
 
+    void theFirstActivationUpgradesAnOldHiScoreFile() {
+        ProgramFolder folder;
+        QDir().mkpath(folder.qfile("DATA"));
+        QVERIFY(profileWriteString(cfg(folder), "Preference", "Cards_Animate", "S"));
+        QVERIFY(profileWriteString(cfg(folder), "Preference", "AutoPlay", "N"));
+        QFile old(folder.qfile("DATA/STAT_SCR.DAT"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[0001]\r\n01-01=\r\n");
+        old.close();
+        Run run(folder.path());
+        QVERIFY(run.ui.infos.empty());
+        const auto bytes = fnReadWholeFile(folder.file("DATA/STAT_SCR.DAT"));
+        QVERIFY(bytes && bytes->rfind("[Version]\r\nVersion=0300\r\n", 0) == 0);
+        QCOMPARE(prefKey(folder, "Cards_Animate"), std::string("Y"));
+        QVERIFY(run.close());
+    }
+
     void anUnwritableDataFolderIsToldOnceAndTheWindowStillOpens() {
         ProgramFolder folder;
         QFile blocker(folder.qfile("DATA"));
