@@ -130,6 +130,10 @@ TEST_F(Family, BuildingRulesOfTheTableau) {
                    Case{83, {"7S"}, "8S", true},
                    Case{83, {"7S"}, "6S", true}, // Fortress
                    Case{83, {"7S"}, "6H", false},
+                   Case{84, {"7S"}, "6S", true},
+                   Case{84, {"KS"}, "QS", true}, // Bastion
+                   Case{84, {"AS"}, "KS", false},
+                   Case{84, {"7S"}, "8H", false},
                    Case{57, {"7S"}, "7H", true},
                    Case{57, {"7S"}, "8S", false}, // Beehive: rank
                    Case{151, {"7S"}, "8H", true},
