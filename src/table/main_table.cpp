@@ -24,6 +24,9 @@ namespace kst {
 
 namespace {
 
+// The game type that deals its stock in rounds of 20 and shows the round's count.
+constexpr int kStockRoundGame = 23;
+
 QSize primaryScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(800, 600);
@@ -60,6 +63,8 @@ void TfrmMain::wireDrawing() {
             fnScorePokerGrid(st, -1);
         } else if (type == 10) {
             fnDrawFoundationRankHints(gfx_);
+        } else if (type == kStockRoundGame) {
+            fnDrawStockRoundCounter(gfx_);
         }
     };
     const QSize screen = primaryScreenSize();

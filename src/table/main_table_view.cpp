@@ -20,6 +20,8 @@ bool startsWith(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;
 }
 
+constexpr int kStockRoundGame = 23;
+
 bool stockGroup(const std::string& pile) {
     return pile == "Mazzo" || pile == "Mazzo_Vis" || pile == "Mazzo_Waste";
 }
@@ -69,6 +71,8 @@ void MainTableView::cardMoved(const CardMove& move) {
     }
     redrawPileOnTable(g, move.from);
     redrawPileOnTable(g, move.to);
+    // Every deal from the stock and every move onto the tableau counts in the stock round.
+    if (st.GameDef[gd::GameType] == kStockRoundGame) fnDrawStockRoundCounter(g);
     fnPaintTableFromBuffer(g);
 }
 

@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "engine/cards.h"
 #include "engine/piles.h"
+#include "engine/stock_round.h"
 #include "table/card_places.h"
 #include "table/table_drawing.h"
 
@@ -63,6 +64,15 @@ void fnDrawFoundationRankHints(TableGfx& g) {
     const int y = fnFoundY(g.st, 0) - 18;
     for (int f = 0; f < 4; ++f)
         fnDrawFoundationRankHint(g, f, y);
+}
+
+void fnDrawStockRoundCounter(TableGfx& g) {
+    SharedState& st = g.st;
+    bool complete = false;
+    const int remaining = fnStockRoundRemaining(st, complete);
+    const QRect box(st.CardWidth / 2 + stockBaseX(st, 1) - 20,
+                    stockBaseYScrolled(st, 1) + st.CardHeight + 10, 40, 14);
+    drawBox(g, box, QString("%1/20").arg(20 - remaining));
 }
 
 bool fnEraseGridCard(TableGfx& g, int code) {

@@ -14,6 +14,8 @@ void fnDrawFoundationRankHints(TableGfx& g);
 void fnDrawFoundationRankHint(TableGfx& g, int foundation, int y);
 // The hint's text: the next rank the foundation takes, empty when it is empty or full.
 std::string fnFoundationNextRankText(const SharedState& st, int foundation);
+// The stock round counter of the game type 23 under the waste: the deals made of the 20.
+void fnDrawStockRoundCounter(TableGfx& g);
 // Paints a grid card's slot over with the background in the table buffer; false when the card
 // is not in the grid.
 bool fnEraseGridCard(TableGfx& g, int code);

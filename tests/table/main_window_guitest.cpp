@@ -9,6 +9,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/game_catalogue.h"
+#include "app/game_def_words.h"
+#include "app/game_selection.h"
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
@@ -22,6 +25,7 @@
 #include "platform/sound_output.h"
 #include "platform/ticks.h"
 #include "support/program_folder.h"
+#include "table/card_places.h"
 #include "table/input_filter.h"
 #include "table/main_panels.h"
 #include "table/main_window.h"
@@ -154,6 +158,21 @@ class MainWindowTest : public QObject {
             QVERIFY(!hint->geometry().contains(c.hover));
             QVERIFY(win.w->table()->rect().contains(hint->geometry()));
         }
+    }
+
+    void aStockRoundGameShowsItsCounterUnderTheWaste() {
+        Window win;
+        win.ui.answer = Answer::Ok;
+        const int id = fnGameNumberFromName(win.st, "Sly Fox");
+        QVERIFY(id >= 0);
+        QVERIFY(fnSelectGame(win.st, id, "Sly Fox", "Player 1", false));
+        QCOMPARE(int(win.st.GameDef[gd::GameType]), 23);
+        const QImage shown = tablePicture(win);
+        // The white box 10 pixels below the waste's place, centred under it.
+        const int x = stockBaseX(win.st, 1) + win.st.CardWidth / 2;
+        const int y = stockBaseYScrolled(win.st, 1) + win.st.CardHeight + 11;
+        QCOMPARE(QColor(shown.pixel(x - 18, y)), QColor(Qt::white));
+        QCOMPARE(QColor(shown.pixel(x + 18, y + 12)), QColor(Qt::white));
     }
 
     void itemsFollowTheGameState() {
