@@ -1,0 +1,71 @@
+// The players dialog: add, rename and delete players and choose the current one. A rename
+// carries the player's records along; a deletion clears the player's statistics.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/ui/record_ui.h"
+
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kst {
+
+// The name entry dialog; its caption and help topic are the opener's.
+class TfrmOperatori2 final : public QDialog {
+    Q_OBJECT
+  public:
+    TfrmOperatori2(SharedState& st, const QString& caption, int helpContext,
+                   QWidget* parent = nullptr);
+    QLineEdit* edtOperatore;
+    QPushButton *btnOK, *btnCancel;
+};
+
+class TfrmOperatori final : public QDialog {
+    Q_OBJECT
+  public:
+    TfrmOperatori(SharedState& st, const RecordWindowHost& host, QWidget* parent = nullptr);
+
+    QListWidget* lboOperatori;
+    QPushButton *btnSelect, *btnCancel, *btnHelp, *btnNew, *btnEdit, *btnDelete;
+
+    void fnEditPlayer(bool isNew);
+    void fnDeletePlayer();
+    bool fnPlayerNameExists(const std::string& name);
+    void fnUpdatePlayerButtons();
+    void selectPlayer();
+    // The sorted list as it stands.
+    const std::vector<std::string>& players() const { return players_; }
+
+    // Tests answer the name entry dialog here instead of showing it: the typed name, or a null
+    // string for Cancel. Each call takes the first answer.
+    QStringList nameAnswers;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
+
+  private:
+    void fillList(const std::string& select);
+    std::string selectedName() const;
+    // The entry dialog: the typed name, or nothing when it was not closed with OK.
+    std::optional<QString> askName(bool isNew, const QString& start);
+    void fnSavePlayers(const std::string& current);
+
+    SharedState& st;
+    RecordWindowHost host_;
+    std::vector<std::string> players_;
+    bool changed_ = false;
+    bool saveOnClose_ = true;
+    std::string current_;
+};
+
+void fnShowPlayersDialog(SharedState& st, const RecordWindowHost& host);
+
+} // namespace kst
