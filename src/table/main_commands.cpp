@@ -29,21 +29,8 @@ namespace {
 // Commands whose window or engine step is not part of the program yet: their items stay
 // disabled whatever the game's state says.
 constexpr Command kNotYetAvailable[] = {
-    Command::SelectGameNumber,
-    Command::Players,
-    Command::GameStatistics,
-    Command::PlayersStatistics,
-    Command::AllGamesStatistics,
-    Command::LogStatistics,
-    Command::HiScores,
-    Command::OverallScore,
-    Command::Customize,
-    Command::CustomizeRules,
-    Command::FavoriteGames,
-    Command::TipOfTheDay,
-    Command::Newsletter,
-    Command::PublishOverallScore,
-    Command::About,
+    Command::SelectGameNumber, Command::Customize,  Command::CustomizeRules, Command::FavoriteGames,
+    Command::TipOfTheDay,      Command::Newsletter, Command::About,
 };
 
 // The product's web site; the "Web_Site" key of section "Parameters" may name another.
@@ -156,6 +143,7 @@ void TfrmMain::runCommand(Command c) {
     case Command::HideScore:
         return fnShowScore(false, true);
     default:
+        runRecordCommand(c);
         return;
     }
 }

@@ -17,6 +17,7 @@
 #include "layout/pile_geometry.h"
 #include "layout/table_setup.h"
 #include "platform/gui/waits.h"
+#include "records/ui/game_won_dialog.h"
 #include "table/appearance.h"
 #include "table/card_counter.h"
 #include "table/input_filter.h"
@@ -68,11 +69,11 @@ void TfrmMain::celebrateWin(int style, bool sound) {
 }
 
 void TfrmMain::showGameWon() {
-    // The game-won dialog comes with the records' windows; until then a question offers the
-    // new game it would offer.
-    if (st.ui->ask("Congratulations, you won!\rDo you want to play a new game?", "Game won",
-                   Buttons::YesNo) == Answer::Yes)
-        runCommand(Command::NewGame);
+    // The dialog takes input whatever stretch of the table's input filter it ends.
+    const InputFilterMode before = filter_->mode();
+    filter_->restore();
+    fnShowGameWon(st, recordHost());
+    filter_->setMode(before);
 }
 
 void TfrmMain::openGameChooser() {

@@ -6,8 +6,10 @@
 #include "engine/game_life.h"
 #include "engine/piles.h"
 #include "platform/gui/waits.h"
+#include "records/ui/hi_score_window.h"
 #include "table/card_counter.h"
 #include "table/card_places.h"
+#include "table/input_filter.h"
 #include "table/main_window.h"
 #include "table/overlays.h"
 #include "table/table_drawing.h"
@@ -201,6 +203,15 @@ void MainTableView::closeWindow() {
 
 void MainTableView::showGameWon() {
     w_.showGameWon();
+}
+
+void MainTableView::showHiScores(int row, const std::string& caption) {
+    // The window takes input whatever stretch of the table's input filter it opens in.
+    InputFilter& filter = w_.inputFilter();
+    const InputFilterMode before = filter.mode();
+    filter.restore();
+    fnShowHiScores(w_.state(), w_.recordHost(), false, row, caption, -1);
+    filter.setMode(before);
 }
 
 void MainTableView::openGameChooser() {

@@ -43,6 +43,7 @@ class MainTableView final : public TableView {
     void celebrateWin(int style, bool sound) override;
     void closeWindow() override;
     void showGameWon() override;
+    void showHiScores(int row, const std::string& caption) override;
     void openGameChooser() override;
     void demoModeChanged(bool on) override;
     void demoPosition(int position, int last) override;

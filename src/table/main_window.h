@@ -30,6 +30,7 @@ class TableMouse;
 class TableSurface;
 class TfrmCardCounter;
 class ToolbarPanel;
+struct RecordWindowHost;
 
 // The window's own flags that the drawing and the mouse controller read and set. Whether a game
 // runs or is won, the clock, the winning animation and automatic play's switches live in the
@@ -76,6 +77,8 @@ class TfrmMain final : public QMainWindow {
     void runCommand(Command c);
     // Whether the command has its window or engine yet; items without stay disabled.
     static bool commandAvailable(Command c);
+    // The main window's commands as the record windows run them.
+    RecordWindowHost recordHost();
 
     // Menus and toolbars.
     void fnSetToolbarLarge(bool large, bool save);
@@ -155,6 +158,7 @@ class TfrmMain final : public QMainWindow {
     void loadTablePictures();
     void setItemEnabled(Command c, bool enabled);
     void toolbarCommand(Command c);
+    bool runRecordCommand(Command c);
     bool closeQuery();
     void fnFormClose();
     void placePanels();
