@@ -33,6 +33,7 @@
 #include "records/ui/percent_picture.h"
 #include "records/ui/players_chart_window.h"
 #include "records/ui/players_dialog.h"
+#include "records/ui/record_ui.h"
 #include "records/ui/statistics_window.h"
 #include "records/ui/won_lost_box.h"
 
@@ -183,6 +184,18 @@ class RecordWindowsTest : public QObject {
         QCOMPARE(window.boxTotal->lblWonValue->text(), QString("0"));
         TfrmStatisGiochi all(p.st, fnReadPlayers(p.st), 0);
         QCOMPARE(cell(all.stgGiochi, 0, 1), QString("0"));
+
+        // Short, cut and foreign lines in the log and the hi-score file.
+        p.write(kStatLogFile, "2024\r\nxx\n" + std::string(200, '\xff') + "\r\n20240315 1");
+        TfrmStatisLog log(p.st, {"[All players]"}, {"[All games]"});
+        QCOMPARE(log.stgLog->rowCount(), 4);
+        QCOMPARE(cell(log.stgLog, 0, 0), fnShortDate("20240315"));
+        QCOMPARE(cell(log.stgLog, 3, 0), QString());
+        p.write(kStatScrFile, "[0001]\r\n01-01=zzz\r\n01-02=" + std::string(90, '9') + "\r\n");
+        TfrmHiScore scores(p.st);
+        scores.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scores));
+        QCOMPARE(scores.slScores->rowCount(), 20);
     }
 
     void allGamesWindowListsEveryGame() {
