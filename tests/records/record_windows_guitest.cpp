@@ -22,6 +22,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "records/game_statistics.h"
+#include "records/overall_score.h"
 #include "records/record_paths.h"
 #include "records/ui/all_games_window.h"
 #include "records/ui/bar_chart.h"
@@ -373,6 +374,50 @@ class RecordWindowsTest : public QObject {
         QCOMPARE(rowsWithText(empty.slScores, 1), 0);
         QVERIFY(!empty.btnDetails->isEnabled());
         QVERIFY(!empty.btnPublish->isEnabled());
+    }
+
+    void rankingGrowsWithThePlayersAndPlayingAGameCanBeCancelled() {
+        Program p;
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(fnUpdateOverallScore(p.st, 1, "Ranked " + std::to_string(i), 60 + i, 10 + i));
+        RecordWindowHost host;
+        std::vector<std::pair<int, std::string>> asked;
+        host.playGame = [&](int id, const std::string& name) {
+            asked.emplace_back(id, name);
+            return false; // the player kept the running game
+        };
+        TfrmStatisOverall ranking(p.st, host);
+        QCOMPARE(ranking.slScores->rowCount(), 12 + 2); // the fixture's two and twelve more
+        ranking.show();
+        TfrmStatisOverallDetails details(p.st, host, "Ranked 11", &ranking);
+        details.show();
+        details.slDetails->selectRow(0);
+        QTest::mouseClick(details.btnPlay, Qt::LeftButton);
+        QCOMPARE(asked.size(), size_t(1));
+        QCOMPARE(asked[0].first, 1);
+        QCOMPARE(asked[0].second, std::string("FreeCell"));
+        QVERIFY(!details.gameStarted);
+        QVERIFY(details.isVisible());
+        QVERIFY(ranking.isVisible());
+    }
+
+    void gameWonDialogComesBackWhenNoGameWasOpened() {
+        Program p;
+        RecordWindowHost host;
+        int chooser = 0;
+        host.openGameChooser = [&] { ++chooser; };
+        TfrmGameWon dialog(p.st, host);
+        dialog.show();
+        p.st.GameRunning = false;
+        QTest::mouseClick(dialog.btnOpenGame, Qt::LeftButton);
+        QCOMPARE(chooser, 1);
+        QVERIFY(dialog.isVisible());
+        host.openGameChooser = [&] { p.st.GameRunning = true; };
+        TfrmGameWon playing(p.st, host);
+        playing.show();
+        QTest::mouseClick(playing.btnOpenGame, Qt::LeftButton);
+        QVERIFY(!playing.isVisible());
+        QCOMPARE(playing.result(), int(QDialog::Accepted));
     }
 
     void damagedOverallScoreIsReportedNotFatal() {
