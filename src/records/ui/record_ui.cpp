@@ -11,18 +11,14 @@
 #include <QTableWidget>
 #include <map>
 
-#include "app/preference_keys.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "platform/gui/qt_text.h"
-#include "records/record_numbers.h"
 
 namespace kst {
 
 namespace {
-
-constexpr int kEnglish = 20000;
 
 // The English string table of the record windows, by number above the language base.
 const std::map<int, const char*>& englishTexts() {
@@ -43,10 +39,8 @@ constexpr const char* kDefaultWebSite = "https://kestrova.example.org/";
 } // namespace
 
 std::string fnRecordString(const SharedState& st, int number) {
-    const auto language =
-        fnParseNumberText(fnGetPrefField(st.prefs, pref::Language, pref::LanguageW));
-    // Only the English table exists: any language reads it at its own offset.
-    (void)language;
+    // Only the English table exists: every "Language" setting reads it at its own numbers.
+    (void)st;
     const auto& texts = englishTexts();
     const auto it = texts.find(number);
     return it == texts.end() ? std::string() : std::string(it->second);
