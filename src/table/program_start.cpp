@@ -6,7 +6,9 @@
 #include "app/sound_service.h"
 #include "app/text_utils.h"
 #include "table/main_window.h"
+#include "table/mouse_controller.h"
 #include "table/splash.h"
+#include "table/victory_animation.h"
 
 namespace kst {
 
@@ -21,6 +23,8 @@ std::unique_ptr<TfrmMain> fnStartProgram(SharedState& st) {
     auto window = std::make_unique<TfrmMain>(st);
     window->fnRestoreMainWindowState();
     window->fnCreateCardCounter();
+    new MouseController(*window);
+    window->victoryAnimation = [w = window.get()](int style) { fnVictoryAnimation(*w, style); };
     splash->repaint();
 
     splash->hide();

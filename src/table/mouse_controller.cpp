@@ -1,0 +1,357 @@
+#include "table/mouse_controller.h"
+
+#include <QScrollBar>
+#include <algorithm>
+#include <tuple>
+
+#include "app/game_def_words.h"
+#include "app/preference_keys.h"
+#include "app/shared_state.h"
+#include "engine/cards.h"
+#include "engine/drop_checks.h"
+#include "engine/game_moves.h"
+#include "engine/grid_checks.h"
+#include "engine/move_executor.h"
+#include "engine/piles.h"
+#include "engine/player_moves.h"
+#include "layout/card_positions.h"
+#include "layout/drop_targets.h"
+#include "layout/hit_test.h"
+#include "table/erase_cards.h"
+#include "table/main_panels.h"
+#include "table/main_window.h"
+#include "table/table_drawing.h"
+#include "table/table_prefs.h"
+
+namespace kst {
+
+namespace {
+
+constexpr int kGolf = 2, kPairs14 = 3, kPyramid = 4, kEddy = 12, kGolfWrap = 15;
+constexpr int kScrollStep = 50;
+
+int word(const SharedState& st, int n) {
+    return st.GameDef[size_t(n)];
+}
+
+int flightPause(const SharedState& st) {
+    return prefInt(st, pref::SpeedMoveCard, pref::SpeedMoveCardW, 10);
+}
+
+bool golfType(int type) {
+    return type == kGolf || type == kEddy || type == kGolfWrap;
+}
+
+QRect toQRect(const PileRect& r) {
+    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+}
+
+} // namespace
+
+MouseController::MouseController(TfrmMain& window)
+    : QObject(&window), w_(window), st(window.state()) {
+    w_.setMouseController(this);
+}
+
+MouseController::~MouseController() {
+    if (w_.table() && w_.table()->mouse() == this) w_.setMouseController(nullptr);
+}
+
+void MouseController::endGameIfWon() {
+    if (st.GameWonFlag && st.GameRunning) w_.fnGameOver();
+}
+
+void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                QPoint at) {
+    st.LastMouseMoveTick = -1;
+    if (w_.panels().pnlPilesSize) w_.panels().pnlPilesSize->hide();
+    if (st.DemoMode) {
+        st.ui->beep(0);
+        return;
+    }
+    if (!st.GameRunning || card_ != 0) return;
+    st.PlayState[ps::MovedWhileDragging] = 0;
+    if (w_.flags.SwallowNextClick) {
+        w_.flags.SwallowNextClick = false;
+        return;
+    }
+    w_.fnRefreshClockAndPaint();
+    st.PlayState[ps::MouseDownX] = int16_t(at.x());
+    st.PlayState[ps::MouseDownY] = int16_t(at.y());
+    const PileHit hit = fnPileAtPoint(st, at.x(), at.y());
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+
+    if (button == Qt::RightButton && !ctrl) {
+        if (hit.card > 0) autoMoveCard(false, at);
+        return;
+    }
+    if (button != Qt::LeftButton) {
+        if (button == Qt::RightButton && hit.card > 0 && !fnIsCardFaceDown(st, hit.card) &&
+            (hit.pile.kind == PileKind::Tableau || hit.pile.kind == PileKind::Reserve))
+            peek(hit.card, hit.rect);
+        else
+            st.ui->beep(0);
+        return;
+    }
+    const int type = word(st, gd::GameType);
+    if (hit.pile.kind == PileKind::Stock && hit.pile.index == 0) {
+        std::string reason;
+        fnStockPress(st, reason);
+        if (type == kGolf || type == kGolfWrap) endGameIfWon();
+        return;
+    }
+    if (!hit.hit()) return;
+    bool single = true;
+    if (!pressOnCard(button, hit.name, hit.card, single)) return;
+    startDrag(hit.card, single, at, hit.rect);
+}
+
+// The press's meaning for the card under it; true when a drag of it starts.
+bool MouseController::pressOnCard(Qt::MouseButton, const std::string& pileName, int card,
+                                  bool& single) {
+    const int type = word(st, gd::GameType);
+    const PileId pile = fnParsePileName(pileName);
+    std::string reason;
+    const bool tableauOrReserve = pile.kind == PileKind::Tableau || pile.kind == PileKind::Reserve;
+    if (card <= 0) {
+        // An empty waste serves as the redeal button of some games.
+        const bool stockEmpty = fnPileCards(st, PileId{PileKind::Stock, 0}).empty();
+        if (pile.kind == PileKind::Stock && pile.index == 1 && stockEmpty &&
+            word(st, gd::RedealKind) > 0)
+            fnExecuteMove(st, 0, "Mazzo_Redeal");
+        return false;
+    }
+    if (tableauOrReserve && golfType(type)) {
+        if (!fnFindCardPile(st, card) && pile.kind == PileKind::Tableau) return false;
+        if (!fnPlayToSecondWaste(st, card, reason)) st.ui->beep(0);
+        endGameIfWon();
+        return false;
+    }
+    if (pile.kind == PileKind::Tableau && (type == kPairs14 || type == kPyramid)) {
+        const bool free =
+            type == kPairs14 ? fnFindCardPile(st, card) : fnIsPyramidCardFree(st, card);
+        if (free) fnTogglePairSelection(st, card);
+        return false;
+    }
+    if (pile.kind == PileKind::Stock && pile.index == 1 && type == kPyramid) {
+        fnTogglePairSelection(st, card);
+        return false;
+    }
+    if (pile.kind == PileKind::Tableau && fnFindCardPile(st, card) && fnIsCardFaceDown(st, card) &&
+        word(st, gd::TableauSpread) != 8) {
+        // A face-down top card is turned where it lies; no drag follows.
+        fnTurnCardFaceUp(st, card, pile.index);
+        return false;
+    }
+    const PickUp taken = fnPickUpCard(st, card, reason);
+    if (taken == PickUp::Nothing) return false;
+    single = taken == PickUp::Single;
+    return true;
+}
+
+void MouseController::startDrag(int card, bool single, QPoint at, const PileRect& hit) {
+    TableGfx& g = w_.gfx();
+    int height = st.CardHeight;
+    if (!single) {
+        const int where = fnWhereIsCard(st, card);
+        height = std::max(st.CardHeight,
+                          fnPileBottom(st, PileId{PileKind::Tableau, where - 1}) - hit.top);
+    }
+    const QRect body(hit.left, hit.top, st.CardWidth, height);
+    card_ = card;
+    single_ = single;
+    picture_ = MovingPicture{};
+    picture_.image = g.WindowImage.copy(body);
+    picture_.shadow = prefNotN(st, pref::CardsShadowed, pref::CardsShadowedW);
+    g.flags.DragRectHeight = height;
+    fnDrawTableWithoutCard(g, card, single);
+    fnCopyTableToWindow(g, body.adjusted(-2, -2, 2, 2));
+    // A shadowed card is lifted a little off the table as it is picked up.
+    const int lift = picture_.shadow ? 2 : 0;
+    origin_ = body.topLeft();
+    grab_ = at - (origin_ - QPoint(lift, lift));
+    picture_.moveTo(g, origin_ - QPoint(lift, lift));
+    if (picture_.shadow)
+        st.view->playSound("card_up.wav", prefYes(st, pref::SoundsCardUp, pref::SoundsCardUpW));
+}
+
+void MouseController::mouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) {
+    st.LastMouseMoveTick = -1;
+    if (card_ != 0) {
+        st.PlayState[ps::MovedWhileDragging] = 1;
+        scrollNearEdges(at.y());
+        picture_.moveTo(w_.gfx(), at - grab_);
+        return;
+    }
+    if (!st.GameRunning) return;
+    st.LastMouseMoveTick = int32_t(w_.clock ? w_.clock() : 0);
+    const QPoint hover(st.PlayState[ps::HoverX], st.PlayState[ps::HoverY]);
+    if (hover != at && w_.panels().pnlPilesSize) w_.panels().pnlPilesSize->hide();
+    st.PlayState[ps::HoverX] = int16_t(at.x());
+    st.PlayState[ps::HoverY] = int16_t(at.y());
+}
+
+void MouseController::scrollNearEdges(int y) {
+    QScrollBar* bar = w_.panels().scrBarMain;
+    if (!bar || !bar->isVisible()) return;
+    const QWidget* line = w_.panels().pnlLineaNera;
+    const int top = line && line->isVisible() ? line->y() : 0;
+    const int before = bar->value();
+    if (before > 0 && y - 5 < top)
+        bar->setValue(before - kScrollStep);
+    else if (y + 5 > w_.table()->height() && before < bar->maximum())
+        bar->setValue(before + kScrollStep);
+    if (bar->value() == before) return;
+    const QSignalBlocker quiet(bar);
+    w_.fnApplyTableScroll(true);
+    picture_.shown = QRect();
+}
+
+void MouseController::mouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    if (st.PlayState[ps::StockHintShown] == 1) fnStockRelease(st);
+    if (card_ != 0) {
+        const QPoint corner = picture_.shown.topLeft();
+        const PileRect dragged{corner.x(), corner.y(), corner.x() + st.CardWidth,
+                               corner.y() + picture_.image.height()};
+        const bool moved = st.PlayState[ps::MovedWhileDragging] != 0 && dropOnBestTarget(dragged);
+        if (moved)
+            endDrag();
+        else
+            flyBack();
+        endGameIfWon();
+    }
+    if (!w_.flags.PeekPos.isNull()) {
+        fnCopyTableToWindow(w_.gfx(), QRect(w_.flags.PeekPos, QSize(st.CardWidth, st.CardHeight)));
+        w_.flags.PeekPos = QPoint();
+    }
+}
+
+bool MouseController::dropOnBestTarget(const PileRect& dragged) {
+    std::vector<DropCandidate> targets = fnFindDropTargets(st, dragged);
+    if (targets.empty()) return false;
+    if (word(st, gd::FirstMoveToFoundation) != 0 && st.PlayState[ps::MovesSinceDeal] == 0) {
+        int kinds[4] = {65535, 65535, 65535, 65535};
+        for (size_t i = 0; i < targets.size(); ++i)
+            kinds[i] = targets[i].targetKind;
+        if (!fnRestrictToFoundation(st, card_, "", kinds, int(targets.size()))) return false;
+        for (size_t i = 0; i < targets.size(); ++i)
+            targets[i].targetKind = kinds[i];
+    }
+    const bool animate = prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW);
+    for (const DropCandidate& c : targets) {
+        if (c.targetKind == 65535) continue;
+        DropRequest request{card_, c.targetKind, c.index, false};
+        // Only a legal drop flies: the checks are asked before the picture moves.
+        const std::string name = c.targetKind == kind::Foundation ? "Dest"
+                                 : c.targetKind == kind::Tableau  ? "Fila"
+                                 : c.targetKind == kind::Reserve  ? "Appogg"
+                                                                  : "";
+        if (!name.empty() && !fnCanDropOn(st, card_, name + std::to_string(c.index + 1))) continue;
+        if (animate && !picture_.shown.isNull() && c.targetKind != kind::Waste) {
+            const PileKind group = c.targetKind == kind::Foundation ? PileKind::Foundation
+                                   : c.targetKind == kind::Tableau  ? PileKind::Tableau
+                                                                    : PileKind::Reserve;
+            const PileId target{group, c.index};
+            const bool onTop = group == PileKind::Tableau && !fnPileCards(st, target).empty();
+            const QPoint to(fnCardLeftInPile(st, target, 0, onTop),
+                            fnCardTopInPile(st, target, 0, onTop));
+            const bool shadow = picture_.shadow;
+            picture_.shadow = false;
+            picture_.moveTo(w_.gfx(), picture_.shown.topLeft());
+            fnFlyPicture(w_.gfx(), picture_, picture_.shown.topLeft(), to, flightPause(st));
+            picture_.shadow = shadow;
+        }
+        if (fnDropOnTarget(st, request)) return true;
+    }
+    return false;
+}
+
+void MouseController::flyBack() {
+    TableGfx& g = w_.gfx();
+    if (prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW) && !picture_.shown.isNull()) {
+        picture_.shadow = false;
+        fnFlyPicture(g, picture_, picture_.shown.topLeft(), origin_, flightPause(st));
+    }
+    // The table buffer lacks the picked-up cards: the table is drawn whole again.
+    picture_.shown = QRect();
+    w_.fnRedrawTable();
+    if (prefNotN(st, pref::CardsShadowed, pref::CardsShadowedW))
+        st.view->playSound("card_down.wav",
+                           prefYes(st, pref::SoundsCardDown, pref::SoundsCardDownW));
+    endDrag();
+}
+
+void MouseController::endDrag() {
+    card_ = 0;
+    picture_ = MovingPicture{};
+    fnEndDrag(st);
+}
+
+void MouseController::doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                  QPoint at) {
+    // The double click stands in for the second press of the pair. It moves the card once; when
+    // nothing moves (or on the stock, whose double click is two stock clicks) it is a press.
+    if (button != Qt::LeftButton || card_ != 0 || !st.GameRunning || st.DemoMode) {
+        mouseDown(button, modifiers, at);
+        return;
+    }
+    const PileHit hit = fnPileAtPoint(st, at.x(), at.y());
+    const bool onStock = hit.pile.kind == PileKind::Stock && hit.pile.index == 0;
+    const bool allowed =
+        prefYes(st, pref::DoubleClickToFoundations, pref::DoubleClickToFoundationsW) ||
+        prefYes(st, pref::DoubleClickToTableaus, pref::DoubleClickToTableausW);
+    if (onStock || !allowed || !autoMoveCard(true, at)) mouseDown(button, modifiers, at);
+}
+
+// Sends the card under the point to its best pile by the road's switches; true when it moved.
+bool MouseController::autoMoveCard(bool doubleClick, QPoint at) {
+    const PileHit hit = fnPileAtPoint(st, at.x(), at.y());
+    const int card = hit.card;
+    if (card <= 0 || fnIsCardFaceDown(st, card)) return false;
+    bool may = false, single = true;
+    switch (hit.pile.kind) {
+    case PileKind::Foundation: {
+        const int back = word(st, gd::FoundationTakeBack);
+        may = back == 1 || (back == 2 && fnCardsInPile(st, hit.pile) >= 2);
+        break;
+    }
+    case PileKind::Stock:
+        may = hit.pile.index == 1;
+        break;
+    case PileKind::Reserve:
+        may = true;
+        break;
+    case PileKind::Tableau:
+        if (word(st, gd::GridRows) > 0 && word(st, gd::GridColumns) > 0 &&
+            !fnGridColumnFree(st, hit.name))
+            break;
+        if (word(st, gd::MaxRun) != 0 && fnFindCardPile(st, card)) {
+            may = true;
+        } else if (fnIsRunSizeAllowed(st, card, false)) {
+            may = true;
+            single = fnFindCardPile(st, card);
+        }
+        break;
+    default:
+        break;
+    }
+    if (!may) return false;
+    const bool toFoundations =
+        doubleClick ? prefYes(st, pref::DoubleClickToFoundations, pref::DoubleClickToFoundationsW)
+                    : prefYes(st, pref::RightClickToFoundations, pref::RightClickToFoundationsW);
+    const bool toTableaus =
+        doubleClick ? prefYes(st, pref::DoubleClickToTableaus, pref::DoubleClickToTableausW)
+                    : prefYes(st, pref::RightClickToTableaus, pref::RightClickToTableausW);
+    if (!toFoundations && !toTableaus) return false;
+    const bool moved = fnSendCardToBestPile(st, card, toFoundations, toFoundations, toTableaus,
+                                            false, single, fnDropOnTarget);
+    endGameIfWon();
+    return moved;
+}
+
+void MouseController::peek(int card, const PileRect& hit) {
+    fnDrawCard(w_.gfx(), card, hit.left, hit.top, 0, Canvas::Window, false);
+    w_.flags.PeekPos = QPoint(hit.left, hit.top);
+}
+
+} // namespace kst

@@ -1,0 +1,55 @@
+// The table's mouse: a press picks up a card or run, turns a face-down top card, acts on the
+// stock or plays a card as the game's rules say; a drag carries the picture under the pointer;
+// the release drops it on the best of the overlapped piles or flies it back; right and double
+// clicks send a card to its best pile. Every move goes through the engine's checks and executor.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <string>
+
+#include "layout/pile_geometry.h"
+#include "table/card_flight.h"
+#include "table/table_surface.h"
+
+namespace kst {
+
+class TfrmMain;
+struct SharedState;
+
+class MouseController final : public QObject, public TableMouse {
+    Q_OBJECT
+  public:
+    // Attaches itself to the window's table; a child of the window.
+    explicit MouseController(TfrmMain& window);
+    ~MouseController() override;
+
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) override;
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at) override;
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) override;
+    void doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) override;
+
+    bool dragging() const { return card_ != 0; }
+
+  private:
+    bool pressOnCard(Qt::MouseButton button, const std::string& pile, int card, bool& single);
+    void startDrag(int card, bool single, QPoint at, const PileRect& hit);
+    bool dropOnBestTarget(const PileRect& dragged);
+    void flyBack();
+    void endDrag();
+    bool autoMoveCard(bool doubleClick, QPoint at);
+    void peek(int card, const PileRect& hit);
+    void scrollNearEdges(int y);
+    void endGameIfWon();
+
+    TfrmMain& w_;
+    SharedState& st;
+    int card_ = 0; // the dragged card; 0 when no drag
+    bool single_ = true;
+    QPoint grab_;   // pointer minus the picture's top-left corner
+    QPoint origin_; // where the picture was picked up
+    MovingPicture picture_;
+};
+
+} // namespace kst

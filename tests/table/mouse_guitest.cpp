@@ -1,0 +1,244 @@
+// Playing with the mouse on a dealt game: mouse events go through the application (and so past
+// the input filter) to the table, and the piles tell what happened.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include "app/game_def_words.h"
+#include "app/preference_keys.h"
+#include "app/settings_record.h"
+#include "app/shared_state.h"
+#include "engine/cards.h"
+#include "engine/drop_checks.h"
+#include "engine/piles.h"
+#include "layout/card_positions.h"
+#include "layout/hit_test.h"
+#include "support/program_folder.h"
+#include "table/card_flight.h"
+#include "table/input_filter.h"
+#include "table/main_window.h"
+#include "table/mouse_controller.h"
+#include "table/program_start.h"
+#include "table/table_surface.h"
+#include "table/victory_animation.h"
+
+using namespace kst;
+using kst::test::ProgramFolder;
+
+namespace {
+
+constexpr int kFreeCell = 1, kKlondike = 2;
+
+struct Table {
+    ProgramFolder folder;
+    RecordingUi ui;
+    SharedState st;
+    std::unique_ptr<TfrmMain> w;
+
+    explicit Table(int game) {
+        fnGlobalsCreate(st, folder.path());
+        st.ui = &ui;
+        w = fnStartProgram(st);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
+        fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(game));
+        fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "1234567");
+        // Big cards, whatever the window found.
+        if (st.CardWidth == 0) st.CardWidth = 71, st.CardHeight = 96;
+        st.GameDef[gd::CardCount] = 0;
+        w->fnStartNewGame(true, false, 1, false);
+    }
+    TableSurface* surface() const { return w->table(); }
+    MouseController* mouse() const { return dynamic_cast<MouseController*>(surface()->mouse()); }
+
+    void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
+        QMouseEvent e(type, at, surface()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(surface(), &e);
+    }
+    void press(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+        send(QEvent::MouseButtonPress, b, b, at);
+    }
+    void release(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+        send(QEvent::MouseButtonRelease, b, Qt::NoButton, at);
+    }
+    void drag(QPoint from, QPoint to) {
+        press(from);
+        for (int k = 1; k <= 4; ++k)
+            send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, from + (to - from) * k / 4);
+        release(to);
+    }
+    // A point inside the card where it shows (the top strip of a covered card).
+    QPoint on(int card) const {
+        const CardPlace p = fnFindCardRect(st, card);
+        return QPoint(p.rect.left + 20, p.rect.top + 8);
+    }
+    QPoint onPile(PileId pile) const {
+        return QPoint(fnCardLeftInPile(st, pile, 0, false) + 30,
+                      fnCardTopInPile(st, pile, 0, false) + 30);
+    }
+    int top(PileId pile) const {
+        return fnPileEntry(fnPileCards(st, pile), fnCardsInPile(st, pile) - 1);
+    }
+    std::vector<std::string> piles() const {
+        std::vector<std::string> all;
+        fnPilesToStrings(st, all);
+        return all;
+    }
+    bool legal(int card, PileId pile) {
+        st.MovingCards = 1;
+        const bool ok = fnCanDropOn(st, card, fnPileIdName(pile));
+        st.MovingCards = 0;
+        return ok;
+    }
+};
+
+PileId tableau(int i) {
+    return PileId{PileKind::Tableau, i};
+}
+
+} // namespace
+
+class MouseTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void flightStepsGrowWithTheDistance() {
+        struct Case {
+            int distance, step, fastStep;
+        };
+        for (Case c : {Case{100, 19, 5}, Case{500, 48, 14}, Case{1000, 60, 18}, Case{-100, 19, 5},
+                       Case{2, 0, 0}, Case{14, 3, 0}, Case{0, 0, 0}}) {
+            QCOMPARE(fnFlightStep(c.distance, false), c.step);
+            QCOMPARE(fnFlightStep(c.distance, true), c.fastStep);
+        }
+    }
+
+    void dragsMoveLegallyAndFlyBackOtherwise() {
+        Table t(kFreeCell);
+        QVERIFY(t.mouse());
+        // A top card and a column that takes it, and one that does not.
+        int card = 0, from = -1, good = -1, bad = -1;
+        for (int i = 0; i < 8 && good < 0; ++i)
+            for (int j = 0; j < 8; ++j) {
+                if (i == j) continue;
+                const int c = t.top(tableau(i));
+                if (t.legal(c, tableau(j)) && good < 0) card = c, from = i, good = j;
+            }
+        QVERIFY(good >= 0);
+        for (int j = 0; j < 8 && bad < 0; ++j)
+            if (j != from && !t.legal(card, tableau(j))) bad = j;
+        QVERIFY(bad >= 0);
+
+        const auto before = t.piles();
+        t.drag(t.on(card), t.on(t.top(tableau(bad))));
+        QCOMPARE(t.piles(), before);
+        QVERIFY(!t.mouse()->dragging());
+        QCOMPARE(int(t.st.PlayState[ps::DraggedCard]), 0);
+
+        // Let go over a legal pile without ever moving: back where it came from.
+        t.press(t.on(card));
+        QVERIFY(t.mouse()->dragging());
+        t.release(t.on(card));
+        QCOMPARE(t.piles(), before);
+
+        const int below = fnCardsInPile(t.st, tableau(good));
+        t.drag(t.on(card), t.on(t.top(tableau(good))));
+        QCOMPARE(t.top(tableau(good)), card);
+        QCOMPARE(fnCardsInPile(t.st, tableau(good)), below + 1);
+        QVERIFY(t.top(tableau(from)) != card);
+        QVERIFY(!t.mouse()->dragging());
+        // The picture of the table shows the card at its new place and nothing where it was.
+        const QImage shown = t.w->gfx().WindowImage.copy();
+        t.w->fnRedrawTable();
+        QCOMPARE(t.w->gfx().WindowImage, shown);
+    }
+
+    void aDragToAFreeCell() {
+        Table t(kFreeCell);
+        const int card = t.top(tableau(3));
+        const PileId cell{PileKind::Reserve, 2};
+        t.drag(t.on(card), t.onPile(cell));
+        QCOMPARE(t.top(cell), card);
+    }
+
+    void doubleAndRightClicksMoveOnce() {
+        for (bool right : {false, true}) {
+            Table t(kFreeCell);
+            const int card = t.top(tableau(0));
+            const int count = fnCardsInPile(t.st, tableau(0));
+            const int next = fnPileEntry(fnPileCards(t.st, tableau(0)), count - 2);
+            const QPoint at = t.on(card);
+            if (right) {
+                t.press(at, Qt::RightButton);
+                t.release(at, Qt::RightButton);
+            } else {
+                // Qt's order: press, release, the double click in place of the second press,
+                // release.
+                t.press(at);
+                t.release(at);
+                t.send(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, at);
+                t.release(at);
+            }
+            // With the default switches a double click sends a card to a foundation or a free
+            // cell only, a right click also to another column.
+            const int where = fnWhereIsCard(t.st, card);
+            QVERIFY(where != 1);
+            QVERIFY(right || !loc::isTableau(where));
+            QCOMPARE(fnCardsInPile(t.st, tableau(0)), count - 1);
+            QCOMPARE(t.top(tableau(0)), next);
+            QVERIFY(!t.mouse()->dragging());
+            // The next press is an ordinary one: it picks up the new top card.
+            t.press(t.on(next));
+            QVERIFY(t.mouse()->dragging());
+            t.release(t.on(next));
+        }
+    }
+
+    void aFaceDownTopTurnsUpWithoutADrag() {
+        Table t(kKlondike);
+        const int card = t.top(tableau(2));
+        fnSetCardFaceFlag(t.st.CardTable, card, "0");
+        t.w->fnRedrawTable();
+        QVERIFY(fnIsCardFaceDown(t.st, card));
+        const auto before = t.st.TableauPiles;
+        t.press(t.on(card));
+        QVERIFY(!t.mouse()->dragging());
+        t.release(t.on(card));
+        QVERIFY(!fnIsCardFaceDown(t.st, card));
+        QCOMPARE(t.st.TableauPiles, before);
+    }
+
+    void aStockClickDeals() {
+        Table t(kKlondike);
+        const PileId stock{PileKind::Stock, 0}, waste{PileKind::Stock, 1};
+        const int stockCards = fnCardsInPile(t.st, stock);
+        QVERIFY(stockCards > 0);
+        QCOMPARE(fnCardsInPile(t.st, waste), 0);
+        t.press(t.onPile(stock));
+        t.release(t.onPile(stock));
+        QCOMPARE(fnCardsInPile(t.st, stock), stockCards - 1);
+        QCOMPARE(fnCardsInPile(t.st, waste), 1);
+    }
+
+    void aRightButtonPressEndsTheWinningAnimation() {
+        Table t(kFreeCell);
+        const auto before = t.piles();
+        bool wasRunning = false;
+        fnSetPrefField(t.st.prefs, pref::WinningAnimation, pref::WinningAnimationW, "Y");
+        QTimer::singleShot(300, [&] {
+            wasRunning = t.st.VictoryAnimationRunning;
+            t.press(t.on(t.top(tableau(0))), Qt::RightButton);
+        });
+        // As the game-over step runs it: the flag set, then the celebration.
+        t.st.VictoryAnimationRunning = true;
+        t.w->celebrateWin(2, false);
+        QVERIFY(wasRunning);
+        QVERIFY(!t.st.VictoryAnimationRunning);
+        QCOMPARE(t.w->inputFilter().mode(), InputFilterMode::Pass);
+        // The press only ended the animation: no card was sent anywhere.
+        QCOMPARE(t.piles(), before);
+    }
+};
+
+QTEST_MAIN(MouseTest)
+#include "mouse_guitest.moc"
