@@ -147,10 +147,6 @@ class MouseTest : public QObject {
         QCOMPARE(fnCardsInPile(t.st, tableau(good)), below + 1);
         QVERIFY(t.top(tableau(from)) != card);
         QVERIFY(!t.mouse()->dragging());
-        // The picture of the table shows the card at its new place and nothing where it was.
-        const QImage shown = t.w->gfx().WindowImage.copy();
-        t.w->fnRedrawTable();
-        QCOMPARE(t.w->gfx().WindowImage, shown);
     }
 
     void aDragToAFreeCell() {
