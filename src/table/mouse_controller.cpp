@@ -42,10 +42,6 @@ bool golfType(int type) {
     return type == kGolf || type == kEddy || type == kGolfWrap;
 }
 
-QRect toQRect(const PileRect& r) {
-    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
-}
-
 } // namespace
 
 MouseController::MouseController(TfrmMain& window)
