@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "engine/cards.h"
 #include "engine/drop_checks.h"
+#include "engine/game_life.h"
 #include "engine/game_moves.h"
 #include "engine/grid_checks.h"
 #include "engine/move_executor.h"
@@ -17,6 +18,7 @@
 #include "layout/card_positions.h"
 #include "layout/drop_targets.h"
 #include "layout/hit_test.h"
+#include "platform/ticks.h"
 #include "table/erase_cards.h"
 #include "table/main_panels.h"
 #include "table/main_window.h"
@@ -54,7 +56,7 @@ MouseController::~MouseController() {
 }
 
 void MouseController::endGameIfWon() {
-    if (st.GameWonFlag && st.GameRunning) w_.fnGameOver();
+    if (st.GameWonFlag && st.GameRunning) fnGameOver(st);
 }
 
 void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
@@ -180,7 +182,7 @@ void MouseController::mouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint 
         return;
     }
     if (!st.GameRunning) return;
-    st.LastMouseMoveTick = int32_t(w_.clock ? w_.clock() : 0);
+    st.LastMouseMoveTick = int32_t(fnGetTickCount());
     const QPoint hover(st.PlayState[ps::HoverX], st.PlayState[ps::HoverY]);
     if (hover != at && w_.panels().pnlPilesSize) w_.panels().pnlPilesSize->hide();
     st.PlayState[ps::HoverX] = int16_t(at.x());

@@ -10,6 +10,7 @@
 #include "app/shared_state.h"
 #include "engine/cards.h"
 #include "engine/drop_checks.h"
+#include "engine/game_life.h"
 #include "engine/piles.h"
 #include "layout/card_positions.h"
 #include "layout/hit_test.h"
@@ -46,7 +47,7 @@ struct Table {
         // Big cards, whatever the window found.
         if (st.CardWidth == 0) st.CardWidth = 71, st.CardHeight = 96;
         st.GameDef[gd::CardCount] = 0;
-        w->fnStartNewGame(true, false, 1, false);
+        fnStartNewGame(st, true, false, 1, false);
     }
     TableSurface* surface() const { return w->table(); }
     MouseController* mouse() const { return dynamic_cast<MouseController*>(surface()->mouse()); }
