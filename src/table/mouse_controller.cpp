@@ -7,14 +7,17 @@
 #include "app/game_def_words.h"
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
+#include "engine/autoplay.h"
 #include "engine/cards.h"
 #include "engine/drop_checks.h"
 #include "engine/game_life.h"
 #include "engine/game_moves.h"
 #include "engine/grid_checks.h"
 #include "engine/move_executor.h"
+#include "engine/pairing_press.h"
 #include "engine/piles.h"
 #include "engine/player_moves.h"
+#include "engine/stock_actions.h"
 #include "layout/card_positions.h"
 #include "layout/drop_targets.h"
 #include "layout/hit_test.h"
@@ -81,6 +84,14 @@ void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
 
     if (button == Qt::RightButton && !ctrl) {
         if (hit.card > 0) autoMoveCard(false, at);
+        return;
+    }
+    if (fnIsSelectionPairingGame(st)) {
+        // Only left presses count: on a tableau card they select, on the stock some games deal.
+        if (button == Qt::LeftButton && hit.pile.kind == PileKind::Tableau)
+            fnPairingCardPress(st, hit.card);
+        else if (button == Qt::LeftButton && hit.pile.kind == PileKind::Stock)
+            fnPairingStockPress(st);
         return;
     }
     if (button != Qt::LeftButton) {
@@ -177,6 +188,7 @@ void MouseController::mouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint 
     st.LastMouseMoveTick = -1;
     if (card_ != 0) {
         st.PlayState[ps::MovedWhileDragging] = 1;
+        showPointer(true);
         scrollNearEdges(at.y());
         picture_.moveTo(w_.gfx(), at - grab_);
         return;
@@ -187,6 +199,15 @@ void MouseController::mouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint 
     if (hover != at && w_.panels().pnlPilesSize) w_.panels().pnlPilesSize->hide();
     st.PlayState[ps::HoverX] = int16_t(at.x());
     st.PlayState[ps::HoverY] = int16_t(at.y());
+}
+
+// The player's table pointer, or its dragging form; a pointer the library lacks changes nothing.
+void MouseController::showPointer(bool dragging) {
+    if (dragging == dragPointer_) return;
+    dragPointer_ = dragging;
+    const int id = prefInt(st, pref::Cursor, pref::CursorW, 11) + (dragging ? 10 : 0);
+    const QCursor pointer = w_.pointer(id);
+    if (pointer.shape() == Qt::BitmapCursor) w_.table()->setCursor(pointer);
 }
 
 void MouseController::scrollNearEdges(int y) {
@@ -206,6 +227,7 @@ void MouseController::scrollNearEdges(int y) {
 }
 
 void MouseController::mouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    showPointer(false);
     if (st.PlayState[ps::StockHintShown] == 1) fnStockRelease(st);
     if (card_ != 0) {
         const QPoint corner = picture_.shown.topLeft();
@@ -222,6 +244,10 @@ void MouseController::mouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
         fnCopyTableToWindow(w_.gfx(), QRect(w_.flags.PeekPos, QSize(st.CardWidth, st.CardHeight)));
         w_.flags.PeekPos = QPoint();
     }
+    if (!st.GameRunning) return;
+    fnAutoFillEmptyTableaus(st);
+    // Automatic play, when it is switched on, goes on from whatever the release left.
+    fnAutoplayUntilStill(st);
 }
 
 bool MouseController::dropOnBestTarget(const PileRect& dragged) {

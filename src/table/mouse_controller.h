@@ -41,14 +41,16 @@ class MouseController final : public QObject, public TableMouse {
     bool autoMoveCard(bool doubleClick, QPoint at);
     void peek(int card, const PileRect& hit);
     void scrollNearEdges(int y);
+    void showPointer(bool dragging);
     void endGameIfWon();
 
     TfrmMain& w_;
     SharedState& st;
     int card_ = 0; // the dragged card; 0 when no drag
     bool single_ = true;
-    QPoint grab_;   // pointer minus the picture's top-left corner
-    QPoint origin_; // where the picture was picked up
+    bool dragPointer_ = false; // the dragging form of the pointer shows
+    QPoint grab_;              // pointer minus the picture's top-left corner
+    QPoint origin_;            // where the picture was picked up
     MovingPicture picture_;
 };
 
