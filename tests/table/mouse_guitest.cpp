@@ -11,12 +11,15 @@
 #include "engine/cards.h"
 #include "engine/drop_checks.h"
 #include "engine/game_life.h"
+#include "engine/game_records.h"
 #include "engine/piles.h"
 #include "layout/card_positions.h"
 #include "layout/hit_test.h"
+#include "support/freecell_solver.h"
 #include "support/program_folder.h"
 #include "table/card_flight.h"
 #include "table/input_filter.h"
+#include "table/main_menu.h"
 #include "table/main_window.h"
 #include "table/mouse_controller.h"
 #include "table/program_start.h"
@@ -36,7 +39,7 @@ struct Table {
     SharedState st;
     std::unique_ptr<TfrmMain> w;
 
-    explicit Table(int game) {
+    explicit Table(int game, bool autoplay = true) {
         fnGlobalsCreate(st, folder.path());
         st.ui = &ui;
         w = fnStartProgram(st);
@@ -47,6 +50,7 @@ struct Table {
         // Big cards, whatever the window found.
         if (st.CardWidth == 0) st.CardWidth = 71, st.CardHeight = 96;
         st.GameDef[gd::CardCount] = 0;
+        if (w->autoplayOn() != autoplay) w->runCommand(Command::Autoplay);
         fnStartNewGame(st, true, false, 1, false);
     }
     TableSurface* surface() const { return w->table(); }
@@ -96,6 +100,15 @@ struct Table {
 PileId tableau(int i) {
     return PileId{PileKind::Tableau, i};
 }
+
+// The games that ended, as the records would have them.
+struct Results final : GameRecords {
+    std::vector<GameResult> games;
+    GameRecordOutcome recordGame(SharedState&, const GameResult& result) override {
+        games.push_back(result);
+        return {};
+    }
+};
 
 } // namespace
 
@@ -215,6 +228,35 @@ class MouseTest : public QObject {
         t.release(t.onPile(stock));
         QCOMPARE(fnCardsInPile(t.st, stock), stockCards - 1);
         QCOMPARE(fnCardsInPile(t.st, waste), 1);
+    }
+
+    void aWholeFreeCellDealIsWonWithTheMouse() {
+        // Every card goes where the drags put it: automatic play would run ahead of the plan.
+        Table t(kFreeCell, false);
+        Results results;
+        t.st.records = &results;
+        t.ui.answer = Answer::No; // no new game after the win
+        fnSetPrefField(t.st.prefs, pref::SpeedMoveCard, pref::SpeedMoveCardW, "0");
+        fnSetPrefField(t.st.prefs, pref::WinningAnimation, pref::WinningAnimationW, "N");
+        std::array<std::vector<int>, 8> columns;
+        for (int c = 0; c < 8; ++c)
+            for (int k = 0; k < fnCardsInPile(t.st, tableau(c)); ++k)
+                columns[size_t(c)].push_back(fnPileEntry(fnPileCards(t.st, tableau(c)), k));
+        const std::vector<test::FreeCellMove> plan = test::FreeCellSolver(columns, {}).solve();
+        QVERIFY(!plan.empty());
+
+        for (const test::FreeCellMove& m : plan) {
+            const PileId target{m.target == test::FreeCellMove::Column ? PileKind::Tableau
+                                : m.target == test::FreeCellMove::Cell ? PileKind::Reserve
+                                                                       : PileKind::Foundation,
+                                m.index};
+            t.drag(t.on(m.card), t.onPile(target));
+            if (!t.st.GameRunning) break;
+            QCOMPARE(t.top(target), m.card);
+        }
+        QVERIFY(!t.st.GameRunning);
+        QCOMPARE(int(results.games.size()), 1);
+        QVERIFY(results.games[0].won);
     }
 
     void aRightButtonPressEndsTheWinningAnimation() {
