@@ -31,7 +31,7 @@ using kst::test::ProgramFolder;
 
 namespace {
 
-constexpr int kFreeCell = 1, kKlondike = 2;
+constexpr int kFreeCell = 1, kKlondike = 2, kMonteCarlo = 91;
 
 struct Table {
     ProgramFolder folder;
@@ -257,6 +257,32 @@ class MouseTest : public QObject {
         QVERIFY(!t.st.GameRunning);
         QCOMPARE(int(results.games.size()), 1);
         QVERIFY(results.games[0].won);
+    }
+
+    void pairingPressesSelectAndRemoveAPair() {
+        Table t(kMonteCarlo);
+        // Piles 1 and 2 made a pair of one rank: pile 2 swaps its card for a card of pile 1's
+        // rank from further down the table.
+        const int first = t.top(tableau(0));
+        int partner = 0, from = -1;
+        for (int i = 2; i < 25 && !partner; ++i)
+            if (fnCardRank(t.top(tableau(i))) == fnCardRank(first))
+                partner = t.top(tableau(i)), from = i;
+        QVERIFY(partner);
+        std::swap(t.st.TableauPiles[1], t.st.TableauPiles[size_t(from)]);
+        t.w->fnRedrawTable();
+        const int waste = fnCardsInPile(t.st, PileId{PileKind::Stock, 2});
+
+        t.press(t.on(first));
+        t.release(t.on(first));
+        QCOMPARE(t.st.FoundationPiles[0], fnCardText(first));
+        QVERIFY(!t.mouse()->dragging());
+        t.press(t.on(partner));
+        t.release(t.on(partner));
+        QCOMPARE(t.st.FoundationPiles[0], std::string());
+        QCOMPARE(fnCardsInPile(t.st, PileId{PileKind::Stock, 2}), waste + 2);
+        QCOMPARE(fnCardsInPile(t.st, tableau(0)), 0);
+        QCOMPARE(fnCardsInPile(t.st, tableau(1)), 0);
     }
 
     void aRightButtonPressEndsTheWinningAnimation() {
