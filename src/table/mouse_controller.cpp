@@ -158,7 +158,9 @@ bool MouseController::pressOnCard(Qt::MouseButton, const std::string& pileName, 
     return true;
 }
 
-void MouseController::startDrag(int card, bool single, QPoint at, const PileRect& hit) {
+// Takes the picture of the card (and of the run above it unless single) off the table: the table
+// buffer and the window lose the cards, the picture keeps them. The picture is not shown yet.
+void MouseController::liftPicture(int card, bool single, const PileRect& hit, bool shadow) {
     TableGfx& g = w_.gfx();
     int height = st.CardHeight;
     if (!single) {
@@ -167,19 +169,23 @@ void MouseController::startDrag(int card, bool single, QPoint at, const PileRect
                           fnPileBottom(st, PileId{PileKind::Tableau, where - 1}) - hit.top);
     }
     const QRect body(hit.left, hit.top, st.CardWidth, height);
-    card_ = card;
-    single_ = single;
     picture_ = MovingPicture{};
     picture_.image = g.WindowImage.copy(body);
-    picture_.shadow = prefNotN(st, pref::CardsShadowed, pref::CardsShadowedW);
+    picture_.shadow = shadow;
     g.flags.DragRectHeight = height;
     fnDrawTableWithoutCard(g, card, single);
     fnCopyTableToWindow(g, body.adjusted(-2, -2, 2, 2));
+    origin_ = body.topLeft();
+}
+
+void MouseController::startDrag(int card, bool single, QPoint at, const PileRect& hit) {
+    card_ = card;
+    single_ = single;
+    liftPicture(card, single, hit, prefNotN(st, pref::CardsShadowed, pref::CardsShadowedW));
     // A shadowed card is lifted a little off the table as it is picked up.
     const int lift = picture_.shadow ? 2 : 0;
-    origin_ = body.topLeft();
     grab_ = at - (origin_ - QPoint(lift, lift));
-    picture_.moveTo(g, origin_ - QPoint(lift, lift));
+    picture_.moveTo(w_.gfx(), origin_ - QPoint(lift, lift));
     if (picture_.shadow)
         st.view->playSound("card_up.wav", prefYes(st, pref::SoundsCardUp, pref::SoundsCardUpW));
 }
@@ -261,33 +267,42 @@ bool MouseController::dropOnBestTarget(const PileRect& dragged) {
         for (size_t i = 0; i < targets.size(); ++i)
             targets[i].targetKind = kinds[i];
     }
-    const bool animate = prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW);
-    for (const DropCandidate& c : targets) {
-        if (c.targetKind == 65535) continue;
-        DropRequest request{card_, c.targetKind, c.index, false};
-        // Only a legal drop flies: the checks are asked before the picture moves.
-        const std::string name = c.targetKind == kind::Foundation ? "Dest"
-                                 : c.targetKind == kind::Tableau  ? "Fila"
-                                 : c.targetKind == kind::Reserve  ? "Appogg"
-                                                                  : "";
-        if (!name.empty() && !fnCanDropOn(st, card_, name + std::to_string(c.index + 1))) continue;
-        if (animate && !picture_.shown.isNull() && c.targetKind != kind::Waste) {
-            const PileKind group = c.targetKind == kind::Foundation ? PileKind::Foundation
-                                   : c.targetKind == kind::Tableau  ? PileKind::Tableau
-                                                                    : PileKind::Reserve;
-            const PileId target{group, c.index};
-            const bool onTop = group == PileKind::Tableau && !fnPileCards(st, target).empty();
-            const QPoint to(fnCardLeftInPile(st, target, 0, onTop),
-                            fnCardTopInPile(st, target, 0, onTop));
-            const bool shadow = picture_.shadow;
-            picture_.shadow = false;
-            picture_.moveTo(w_.gfx(), picture_.shown.topLeft());
-            fnFlyPicture(w_.gfx(), picture_, picture_.shown.topLeft(), to, flightPause(st));
-            picture_.shadow = shadow;
-        }
-        if (fnDropOnTarget(st, request)) return true;
-    }
+    for (const DropCandidate& c : targets)
+        if (c.targetKind != 65535 && flyAndDrop(DropRequest{card_, c.targetKind, c.index, false}))
+            return true;
     return false;
+}
+
+// Whether the foundation, tableau pile or reserve takes the moving card; the waste is judged by
+// the drop itself.
+bool MouseController::targetTakes(const DropRequest& r) {
+    const char* group = r.targetKind == kind::Foundation ? "Dest"
+                        : r.targetKind == kind::Tableau  ? "Fila"
+                        : r.targetKind == kind::Reserve  ? "Appogg"
+                                                         : nullptr;
+    return !group || fnCanDropOn(st, r.card, group + std::to_string(r.index + 1));
+}
+
+// Only a legal drop flies: the checks are asked before the picture moves. A tableau pile takes
+// the picture where its next card goes, the other piles on their top card.
+bool MouseController::flyAndDrop(const DropRequest& r) {
+    if (!targetTakes(r)) return false;
+    const bool animate = prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW);
+    if (animate && !picture_.shown.isNull() && r.targetKind != kind::Waste) {
+        const PileKind group = r.targetKind == kind::Foundation ? PileKind::Foundation
+                               : r.targetKind == kind::Tableau  ? PileKind::Tableau
+                                                                : PileKind::Reserve;
+        const PileId target{group, r.index};
+        const bool onTop = group == PileKind::Tableau && !fnPileCards(st, target).empty();
+        const QPoint to(fnCardLeftInPile(st, target, 0, onTop),
+                        fnCardTopInPile(st, target, 0, onTop));
+        const bool shadow = picture_.shadow;
+        picture_.shadow = false;
+        picture_.moveTo(w_.gfx(), picture_.shown.topLeft());
+        fnFlyPicture(w_.gfx(), picture_, picture_.shown.topLeft(), to, flightPause(st));
+        picture_.shadow = shadow;
+    }
+    return fnDropOnTarget(st, r);
 }
 
 void MouseController::flyBack() {
@@ -367,8 +382,23 @@ bool MouseController::autoMoveCard(bool doubleClick, QPoint at) {
         doubleClick ? prefYes(st, pref::DoubleClickToTableaus, pref::DoubleClickToTableausW)
                     : prefYes(st, pref::RightClickToTableaus, pref::RightClickToTableausW);
     if (!toFoundations && !toTableaus) return false;
+    // The card flies to the first pile that takes it; it leaves its place only then.
+    const bool animate = prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW);
+    bool lifted = false;
+    const DropHandler flyThere = [&](SharedState&, const DropRequest& r) {
+        if (animate && !lifted && r.targetKind != kind::Waste && targetTakes(r)) {
+            liftPicture(card, single, hit.rect, false);
+            picture_.moveTo(w_.gfx(), origin_);
+            lifted = true;
+        }
+        return flyAndDrop(r);
+    };
     const bool moved = fnSendCardToBestPile(st, card, toFoundations, toFoundations, toTableaus,
-                                            false, single, fnDropOnTarget);
+                                            false, single, flyThere);
+    if (lifted) {
+        picture_ = MovingPicture{};
+        if (!moved) w_.fnRedrawTable();
+    }
     endGameIfWon();
     return moved;
 }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <string>
 
+#include "engine/drop_checks.h"
 #include "layout/pile_geometry.h"
 #include "table/card_flight.h"
 #include "table/table_surface.h"
@@ -34,8 +35,11 @@ class MouseController final : public QObject, public TableMouse {
 
   private:
     bool pressOnCard(Qt::MouseButton button, const std::string& pile, int card, bool& single);
+    void liftPicture(int card, bool single, const PileRect& hit, bool shadow);
     void startDrag(int card, bool single, QPoint at, const PileRect& hit);
     bool dropOnBestTarget(const PileRect& dragged);
+    bool targetTakes(const DropRequest& request);
+    bool flyAndDrop(const DropRequest& request);
     void flyBack();
     void endDrag();
     bool autoMoveCard(bool doubleClick, QPoint at);
