@@ -39,19 +39,31 @@ struct Table {
     SharedState st;
     std::unique_ptr<TfrmMain> w;
 
-    explicit Table(int game, bool autoplay = true) {
+    // One window serves every test: starting it takes long, a deal is quick.
+    Table() {
         fnGlobalsCreate(st, folder.path());
         st.ui = &ui;
         w = fnStartProgram(st);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCoreApplication::processEvents();
-        fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(game));
-        fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "1234567");
         // Big cards, whatever the window found.
         if (st.CardWidth == 0) st.CardWidth = 71, st.CardHeight = 96;
+    }
+    // A fresh deal of the game with a known number. Automatic play stays off unless asked for:
+    // the tests check what the mouse alone does (and the deal then needs no pause before it).
+    // Flights take no pauses and a win no celebration.
+    Table& deal(int game, bool autoplay = false) {
+        st.records = nullptr;
+        ui.answer = Answer::Yes;
+        w->flags.SwallowNextClick = false;
+        fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(game));
+        fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "1234567");
+        fnSetPrefField(st.prefs, pref::SpeedMoveCard, pref::SpeedMoveCardW, "0");
+        fnSetPrefField(st.prefs, pref::WinningAnimation, pref::WinningAnimationW, "N");
         st.GameDef[gd::CardCount] = 0;
         if (w->autoplayOn() != autoplay) w->runCommand(Command::Autoplay);
         fnStartNewGame(st, true, false, 1, false);
+        return *this;
     }
     TableSurface* surface() const { return w->table(); }
     MouseController* mouse() const { return dynamic_cast<MouseController*>(surface()->mouse()); }
@@ -114,8 +126,16 @@ struct Results final : GameRecords {
 
 class MouseTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<Table> table_;
+
+    Table& table(int game, bool autoplay = false) {
+        if (!table_) table_ = std::make_unique<Table>();
+        return table_->deal(game, autoplay);
+    }
 
   private slots:
+    void cleanupTestCase() { table_.reset(); }
+
     void flightStepsGrowWithTheDistance() {
         struct Case {
             int distance, step, fastStep;
@@ -128,7 +148,7 @@ class MouseTest : public QObject {
     }
 
     void dragsMoveLegallyAndFlyBackOtherwise() {
-        Table t(kFreeCell);
+        Table& t = table(kFreeCell);
         QVERIFY(t.mouse());
         // A top card and a column that takes it, and one that does not.
         int card = 0, from = -1, good = -1, bad = -1;
@@ -164,7 +184,7 @@ class MouseTest : public QObject {
     }
 
     void aDragToAFreeCell() {
-        Table t(kFreeCell);
+        Table& t = table(kFreeCell);
         const int card = t.top(tableau(3));
         const PileId cell{PileKind::Reserve, 2};
         t.drag(t.on(card), t.onPile(cell));
@@ -173,7 +193,7 @@ class MouseTest : public QObject {
 
     void doubleAndRightClicksMoveOnce() {
         for (bool right : {false, true}) {
-            Table t(kFreeCell);
+            Table& t = table(kFreeCell);
             const int card = t.top(tableau(0));
             const int count = fnCardsInPile(t.st, tableau(0));
             const int next = fnPileEntry(fnPileCards(t.st, tableau(0)), count - 2);
@@ -205,7 +225,7 @@ class MouseTest : public QObject {
     }
 
     void aFaceDownTopTurnsUpWithoutADrag() {
-        Table t(kKlondike);
+        Table& t = table(kKlondike);
         const int card = t.top(tableau(2));
         fnSetCardFaceFlag(t.st.CardTable, card, "0");
         t.w->fnRedrawTable();
@@ -219,7 +239,7 @@ class MouseTest : public QObject {
     }
 
     void aStockClickDeals() {
-        Table t(kKlondike);
+        Table& t = table(kKlondike);
         const PileId stock{PileKind::Stock, 0}, waste{PileKind::Stock, 1};
         const int stockCards = fnCardsInPile(t.st, stock);
         QVERIFY(stockCards > 0);
@@ -231,13 +251,11 @@ class MouseTest : public QObject {
     }
 
     void aWholeFreeCellDealIsWonWithTheMouse() {
-        // Every card goes where the drags put it: automatic play would run ahead of the plan.
-        Table t(kFreeCell, false);
+        // Every card goes where the drags put it, automatic play never runs ahead of the plan.
+        Table& t = table(kFreeCell);
         Results results;
         t.st.records = &results;
         t.ui.answer = Answer::No; // no new game after the win
-        fnSetPrefField(t.st.prefs, pref::SpeedMoveCard, pref::SpeedMoveCardW, "0");
-        fnSetPrefField(t.st.prefs, pref::WinningAnimation, pref::WinningAnimationW, "N");
         std::array<std::vector<int>, 8> columns;
         for (int c = 0; c < 8; ++c)
             for (int k = 0; k < fnCardsInPile(t.st, tableau(c)); ++k)
@@ -255,12 +273,13 @@ class MouseTest : public QObject {
             QCOMPARE(t.top(target), m.card);
         }
         QVERIFY(!t.st.GameRunning);
+        t.st.records = nullptr;
         QCOMPARE(int(results.games.size()), 1);
         QVERIFY(results.games[0].won);
     }
 
     void pairingPressesSelectAndRemoveAPair() {
-        Table t(kMonteCarlo);
+        Table& t = table(kMonteCarlo);
         // Piles 1 and 2 made a pair of one rank: pile 2 swaps its card for a card of pile 1's
         // rank from further down the table.
         const int first = t.top(tableau(0));
@@ -286,7 +305,7 @@ class MouseTest : public QObject {
     }
 
     void aRightButtonPressEndsTheWinningAnimation() {
-        Table t(kFreeCell);
+        Table& t = table(kFreeCell);
         const auto before = t.piles();
         bool wasRunning = false;
         fnSetPrefField(t.st.prefs, pref::WinningAnimation, pref::WinningAnimationW, "Y");
