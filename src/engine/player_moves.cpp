@@ -162,7 +162,7 @@ bool fnDropOnTarget(SharedState& st, const DropRequest& r) {
     }
 }
 
-bool fnPlayToSecondWaste(SharedState& st, int card, std::string& reason) {
+bool fnCanPlayToSecondWaste(SharedState& st, int card, std::string& reason) {
     int type = word(st, gd::GameType);
     if (!isGolf(type)) {
         reason = "this game plays nothing to the second waste";
@@ -179,6 +179,11 @@ bool fnPlayToSecondWaste(SharedState& st, int card, std::string& reason) {
         reason = wrapRefused ? "no turning at the king" : "not one rank from the waste card";
         return false;
     }
+    return true;
+}
+
+bool fnPlayToSecondWaste(SharedState& st, int card, std::string& reason) {
+    if (!fnCanPlayToSecondWaste(st, card, reason)) return false;
     st.MovingCards = 1;
     bool moved = fnExecuteMove(st, card, "Waste");
     fnEndDrag(st);

@@ -28,6 +28,8 @@ bool fnDropOnTarget(SharedState& st, const DropRequest& request);
 // Golf-type games (types 2, 12, 15): a press on a pile's top card plays it to the second waste
 // when it is one rank from the second waste's top card. False (reason says why) when refused.
 bool fnPlayToSecondWaste(SharedState& st, int card, std::string& reason);
+// The same test without the move.
+bool fnCanPlayToSecondWaste(SharedState& st, int card, std::string& reason);
 
 // A left press on the stock: the action the game gives it. False with a reason only when the
 // game refuses with a notice (the tableau has gaps); the notice is shown too.

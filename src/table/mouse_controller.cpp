@@ -111,13 +111,14 @@ void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
     }
     if (!hit.hit()) return;
     bool single = true;
-    if (!pressOnCard(button, hit.name, hit.card, single)) return;
+    if (!pressOnCard(hit, single)) return;
     startDrag(hit.card, single, at, hit.rect);
 }
 
 // The press's meaning for the card under it; true when a drag of it starts.
-bool MouseController::pressOnCard(Qt::MouseButton, const std::string& pileName, int card,
-                                  bool& single) {
+bool MouseController::pressOnCard(const PileHit& hit, bool& single) {
+    const int card = hit.card;
+    const std::string& pileName = hit.name;
     const int type = word(st, gd::GameType);
     const PileId pile = fnParsePileName(pileName);
     std::string reason;
@@ -131,8 +132,13 @@ bool MouseController::pressOnCard(Qt::MouseButton, const std::string& pileName, 
         return false;
     }
     if (tableauOrReserve && golfType(type)) {
-        if (!fnFindCardPile(st, card) && pile.kind == PileKind::Tableau) return false;
-        if (!fnPlayToSecondWaste(st, card, reason)) st.ui->beep(0);
+        if (!fnFindCardPile(st, card)) return false;
+        if (!fnCanPlayToSecondWaste(st, card, reason)) {
+            st.ui->beep(0);
+            return false;
+        }
+        flyToSecondWaste(card, hit.rect);
+        fnPlayToSecondWaste(st, card, reason);
         endGameIfWon();
         return false;
     }
@@ -176,6 +182,17 @@ void MouseController::liftPicture(int card, bool single, const PileRect& hit, bo
     fnDrawTableWithoutCard(g, card, single);
     fnCopyTableToWindow(g, body.adjusted(-2, -2, 2, 2));
     origin_ = body.topLeft();
+}
+
+// A golf-type play: the card flies from its place onto the second waste before it goes there.
+void MouseController::flyToSecondWaste(int card, const PileRect& from) {
+    const PileId waste{PileKind::Stock, 2};
+    if (!prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW) || !fnPilePlaced(st, waste)) return;
+    liftPicture(card, true, from, false);
+    picture_.moveTo(w_.gfx(), origin_);
+    const QPoint to(fnCardLeftInPile(st, waste, 0, false), fnCardTopInPile(st, waste, 0, false));
+    fnFlyPicture(w_.gfx(), picture_, origin_, to, flightPause(st));
+    picture_ = MovingPicture{};
 }
 
 void MouseController::startDrag(int card, bool single, QPoint at, const PileRect& hit) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/drop_checks.h"
+#include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
 #include "table/card_flight.h"
 #include "table/table_surface.h"
@@ -34,7 +35,8 @@ class MouseController final : public QObject, public TableMouse {
     bool dragging() const { return card_ != 0; }
 
   private:
-    bool pressOnCard(Qt::MouseButton button, const std::string& pile, int card, bool& single);
+    bool pressOnCard(const PileHit& hit, bool& single);
+    void flyToSecondWaste(int card, const PileRect& from);
     void liftPicture(int card, bool single, const PileRect& hit, bool shadow);
     void startDrag(int card, bool single, QPoint at, const PileRect& hit);
     bool dropOnBestTarget(const PileRect& dragged);

@@ -31,7 +31,7 @@ using kst::test::ProgramFolder;
 
 namespace {
 
-constexpr int kFreeCell = 1, kKlondike = 2, kMonteCarlo = 91;
+constexpr int kFreeCell = 1, kKlondike = 2, kMonteCarlo = 91, kGolf = 110;
 
 struct Table {
     ProgramFolder folder;
@@ -302,6 +302,47 @@ class MouseTest : public QObject {
         QCOMPARE(fnCardsInPile(t.st, PileId{PileKind::Stock, 2}), waste + 2);
         QCOMPARE(fnCardsInPile(t.st, tableau(0)), 0);
         QCOMPARE(fnCardsInPile(t.st, tableau(1)), 0);
+    }
+
+    void aGolfPressPlaysTheCardOntoTheWaste() {
+        Table& t = table(kGolf);
+        const PileId waste{PileKind::Stock, 2};
+        const int w = t.top(waste);
+        QVERIFY(w > 0);
+        // Pile 1's top card becomes a neighbour of the waste card: swapped in from another pile.
+        std::string& first = t.st.TableauPiles[0];
+        const int wanted = fnCardRank(w) == 13 ? 12 : fnCardRank(w) + 1;
+        for (int i = 1; i < 7; ++i) {
+            std::string& other = t.st.TableauPiles[size_t(i)];
+            for (size_t p = 0; p + 3 <= other.size(); p += 3)
+                if (fnCardRank(fnCardAt(other, p)) == wanted &&
+                    fnCardRank(t.top(tableau(0))) != wanted)
+                    std::swap_ranges(other.begin() + long(p), other.begin() + long(p) + 3,
+                                     first.end() - 3);
+        }
+        const int card = t.top(tableau(0));
+        QCOMPARE(fnCardRank(card), wanted);
+        t.w->fnRedrawTable();
+        const int below = fnCardsInPile(t.st, tableau(0));
+
+        t.press(t.on(card));
+        QVERIFY(!t.mouse()->dragging());
+        t.release(t.on(card));
+        QCOMPARE(t.top(waste), card);
+        QCOMPARE(fnCardsInPile(t.st, tableau(0)), below - 1);
+        // A card that is no neighbour of the new waste card is refused with a beep.
+        const int beeps = t.ui.beeps;
+        for (int i = 0; i < 7; ++i) {
+            const int c = t.top(tableau(i));
+            const int gap = std::abs(fnCardRank(c) - fnCardRank(card));
+            if (c == 0 || gap == 1 || gap == 12) continue;
+            const auto before = t.piles();
+            t.press(t.on(c));
+            t.release(t.on(c));
+            QCOMPARE(t.piles(), before);
+            QCOMPARE(t.ui.beeps, beeps + 1);
+            break;
+        }
     }
 
     void aRightButtonPressEndsTheWinningAnimation() {
