@@ -5,6 +5,7 @@
 #include "app/shared_state.h"
 #include "app/sound_service.h"
 #include "app/text_utils.h"
+#include "table/deal_animation.h"
 #include "table/main_window.h"
 #include "table/mouse_controller.h"
 #include "table/splash.h"
@@ -25,6 +26,7 @@ std::unique_ptr<TfrmMain> fnStartProgram(SharedState& st) {
     window->fnCreateCardCounter();
     new MouseController(*window);
     window->victoryAnimation = [w = window.get()](int style) { fnVictoryAnimation(*w, style); };
+    window->gfx().dealAnimation = [g = &window->gfx()](Canvas c) { fnDealAnimation(*g, c); };
     splash->repaint();
 
     splash->hide();

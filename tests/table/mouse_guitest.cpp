@@ -345,6 +345,19 @@ class MouseTest : public QObject {
         }
     }
 
+    void theDealAnimationEndsAsAPlainDraw() {
+        for (int game : {kKlondike, kFreeCell}) {
+            Table& t = table(game);
+            fnSetPrefField(t.st.prefs, pref::DealAnimation, pref::DealAnimationW, "Y");
+            fnStartNewGame(t.st, true, true, 1, false);
+            const QImage dealt = t.w->gfx().TableBuffer.copy();
+            const QImage shown = t.w->gfx().WindowImage.copy();
+            t.w->fnRedrawTable();
+            QCOMPARE(dealt, t.w->gfx().TableBuffer);
+            QCOMPARE(shown, t.w->gfx().WindowImage);
+        }
+    }
+
     void aRightButtonPressEndsTheWinningAnimation() {
         Table& t = table(kFreeCell);
         const auto before = t.piles();
