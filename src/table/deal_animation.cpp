@@ -91,7 +91,7 @@ void fnDealAnimation(TableGfx& g, Canvas c) {
     fnDrawCardBack(g, deck.x(), deck.y(), st.CardHeight, Canvas::Table, true);
     fnPaintTableFromBuffer(g);
     fnDelay(100);
-    st.view->playSound("Shuffle", fnSwitchYes(st, pref::SoundsShuffle));
+    st.view->playSoundLoop("Shuffle", fnSwitchYes(st, pref::SoundsShuffle));
 
     // A card leaves the deck a little off its corner, flies fast and lands in the buffer.
     const QPoint start = deck + QPoint(st.CardWidth / 7, st.CardHeight / 7);
@@ -141,6 +141,7 @@ void fnDealAnimation(TableGfx& g, Canvas c) {
             for (int t = 0; t < kTableauSlots; ++t)
                 tableauCard(t, k);
     }
+    st.view->stopSound();
     // The deck is the stock group's (or a pile's) own picture again.
     plainDraw(g);
 }

@@ -216,6 +216,16 @@ void MouseController::mouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint 
         picture_.moveTo(w_.gfx(), at - grab_);
         return;
     }
+    if (st.PlayState[ps::StockHintShown] == 1) {
+        // Leaving the pressed empty stock (or waste) drops the redeal that waited for the release.
+        const PileId pressed{PileKind::Stock, word(st, gd::StockOnTable) == 1 ? 0 : 1};
+        const int x = fnPileX(st, pressed), y = fnPileY(st, pressed);
+        if (at.x() < x || at.x() > x + st.CardWidth || at.y() < y || at.y() > y + st.CardHeight) {
+            st.view->stockRedealMark(false);
+            st.PlayState[ps::StockHintShown] = 0;
+        }
+        return;
+    }
     if (!st.GameRunning) return;
     st.LastMouseMoveTick = int32_t(fnGetTickCount());
     const QPoint hover(st.PlayState[ps::HoverX], st.PlayState[ps::HoverY]);

@@ -358,6 +358,27 @@ class MouseTest : public QObject {
         }
     }
 
+    void leavingThePressedEmptyStockDropsTheRedeal() {
+        Table& t = table(kKlondike);
+        const PileId stock{PileKind::Stock, 0}, waste{PileKind::Stock, 1};
+        while (fnCardsInPile(t.st, stock) > 0) {
+            t.press(t.onPile(stock));
+            t.release(t.onPile(stock));
+        }
+        const int turned = fnCardsInPile(t.st, waste);
+        t.press(t.onPile(stock));
+        QCOMPARE(int(t.st.PlayState[ps::StockHintShown]), 1);
+        t.send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, t.onPile(stock) + QPoint(0, 200));
+        QCOMPARE(int(t.st.PlayState[ps::StockHintShown]), 0);
+        t.release(t.onPile(stock) + QPoint(0, 200));
+        QCOMPARE(fnCardsInPile(t.st, waste), turned);
+        // Released where it was pressed, the redeal happens.
+        t.press(t.onPile(stock));
+        t.release(t.onPile(stock));
+        QVERIFY(fnCardsInPile(t.st, stock) >= turned - 1);
+        QCOMPARE(fnCardsInPile(t.st, stock) + fnCardsInPile(t.st, waste), turned);
+    }
+
     void aRightButtonPressEndsTheWinningAnimation() {
         Table& t = table(kFreeCell);
         const auto before = t.piles();
