@@ -1,6 +1,7 @@
 // Playing with the mouse on a dealt game: mouse events go through the application (and so past
 // the input filter) to the table, and the piles tell what happened.
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -255,7 +256,17 @@ class MouseTest : public QObject {
         Table& t = table(kFreeCell);
         Results results;
         t.st.records = &results;
-        t.ui.answer = Answer::No; // no new game after the win
+        // The game-won window that follows the win is closed as soon as it shows.
+        QString wonWindow;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                wonWindow = dialog->metaObject()->className();
+                dialog->reject();
+            }
+        });
+        closer.start();
         std::array<std::vector<int>, 8> columns;
         for (int c = 0; c < 8; ++c)
             for (int k = 0; k < fnCardsInPile(t.st, tableau(c)); ++k)
@@ -276,6 +287,7 @@ class MouseTest : public QObject {
         t.st.records = nullptr;
         QCOMPARE(int(results.games.size()), 1);
         QVERIFY(results.games[0].won);
+        QCOMPARE(wonWindow, QString("kst::TfrmGameWon"));
     }
 
     void pairingPressesSelectAndRemoveAPair() {
