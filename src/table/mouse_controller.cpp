@@ -95,8 +95,13 @@ void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
         return;
     }
     if (button != Qt::LeftButton) {
-        if (button == Qt::RightButton && hit.card > 0 && !fnIsCardFaceDown(st, hit.card) &&
-            (hit.pile.kind == PileKind::Tableau || hit.pile.kind == PileKind::Reserve))
+        // A fanned reserve shows a covered card whole too; a squared one has nothing to show.
+        const int reserveSpread = fnSpreadStyle(st, PileKind::Reserve);
+        const bool fanned =
+            hit.pile.kind == PileKind::Tableau ||
+            (hit.pile.kind == PileKind::Reserve &&
+             (reserveSpread == spread::VerticalFan || reserveSpread == spread::HorizontalFan));
+        if (button == Qt::RightButton && hit.card > 0 && !fnIsCardFaceDown(st, hit.card) && fanned)
             peek(hit.card, hit.rect);
         else
             st.ui->beep(0);

@@ -32,7 +32,7 @@ using kst::test::ProgramFolder;
 
 namespace {
 
-constexpr int kFreeCell = 1, kKlondike = 2, kMonteCarlo = 91, kGolf = 110;
+constexpr int kFreeCell = 1, kKlondike = 2, kMonteCarlo = 91, kGolf = 110, kPokerSquare = 130;
 
 struct Table {
     ProgramFolder folder;
@@ -69,8 +69,9 @@ struct Table {
     TableSurface* surface() const { return w->table(); }
     MouseController* mouse() const { return dynamic_cast<MouseController*>(surface()->mouse()); }
 
-    void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
-        QMouseEvent e(type, at, surface()->mapToGlobal(at), button, held, Qt::NoModifier);
+    void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at,
+              Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QMouseEvent e(type, at, surface()->mapToGlobal(at), button, held, keys);
         QApplication::sendEvent(surface(), &e);
     }
     void press(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
@@ -389,6 +390,44 @@ class MouseTest : public QObject {
         t.release(t.onPile(stock));
         QVERIFY(fnCardsInPile(t.st, stock) >= turned - 1);
         QCOMPARE(fnCardsInPile(t.st, stock) + fnCardsInPile(t.st, waste), turned);
+    }
+
+    void aPokerSquareCardIsDraggedFromTheWasteIntoTheGrid() {
+        Table& t = table(kPokerSquare);
+        const PileId waste{PileKind::Stock, 1};
+        const int card = t.top(waste);
+        QVERIFY(card > 0);
+        QCOMPARE(fnCardsInPile(t.st, tableau(12)), 0);
+        t.drag(t.onPile(waste), t.onPile(tableau(12)));
+        QCOMPARE(t.top(tableau(12)), card);
+        // A filled place takes no second card.
+        const int next = t.top(waste);
+        t.drag(t.onPile(waste), t.onPile(tableau(12)));
+        QCOMPARE(t.top(tableau(12)), card);
+        QCOMPARE(t.top(waste), next);
+    }
+
+    void ctrlAndTheRightButtonShowACoveredCardWhileHeld() {
+        Table& t = table(kFreeCell);
+        const PileRect covered = fnCardRectInPile(t.st, tableau(0), 1);
+        const QPoint at(covered.left + 20, covered.top + 8);
+        const auto before = t.piles();
+        const QImage table = t.w->gfx().WindowImage.copy();
+        t.send(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, at, Qt::ControlModifier);
+        QVERIFY(!t.mouse()->dragging());
+        QVERIFY(!t.w->flags.PeekPos.isNull());
+        QVERIFY(t.w->gfx().WindowImage != table);
+        t.send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, at, Qt::ControlModifier);
+        QVERIFY(t.w->flags.PeekPos.isNull());
+        QCOMPARE(t.w->gfx().WindowImage, table);
+        QCOMPARE(t.piles(), before);
+        // Over the empty table there is nothing to show: a beep.
+        const int beeps = t.ui.beeps;
+        t.send(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, QPoint(5, 700),
+               Qt::ControlModifier);
+        t.send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPoint(5, 700),
+               Qt::ControlModifier);
+        QCOMPARE(t.ui.beeps, beeps + 1);
     }
 
     void aRightButtonPressEndsTheWinningAnimation() {
