@@ -11,6 +11,7 @@
 #include "app/shared_state.h"
 #include "app/sound_service.h"
 #include "app/text_utils.h"
+#include "dialogs/options_dialog.h"
 #include "engine/autoplay.h"
 #include "engine/demo_replay.h"
 #include "engine/game_life.h"
@@ -29,8 +30,8 @@ namespace {
 // Commands whose window or engine step is not part of the program yet: their items stay
 // disabled whatever the game's state says.
 constexpr Command kNotYetAvailable[] = {
-    Command::SelectGameNumber, Command::Customize,  Command::CustomizeRules, Command::FavoriteGames,
-    Command::TipOfTheDay,      Command::Newsletter, Command::About,
+    Command::SelectGameNumber, Command::CustomizeRules, Command::FavoriteGames,
+    Command::TipOfTheDay,      Command::Newsletter,     Command::About,
 };
 
 // The product's web site; the "Web_Site" key of section "Parameters" may name another.
@@ -118,6 +119,8 @@ void TfrmMain::runCommand(Command c) {
     case Command::CardCounter:
         fnToggleCardCounter();
         return;
+    case Command::Customize:
+        return fnRunOptionsDialog(*this);
     case Command::ProductNews:
         return openPage("whatsnew.htm");
     case Command::ProgramUpdate:

@@ -1,0 +1,324 @@
+#include "app/options_values.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/preference_keys.h"
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "app/text_utils.h"
+#include "platform/colors.h"
+
+namespace kst {
+
+const std::array<SoundItem, kSoundItemCount> kSoundItems{{
+    {"About form", pref::SoundsAbout, "Sounds_About", "About"},
+    {"Autoplay move", pref::SoundsAutoplay, "Sounds_Autoplay", "Autoplay"},
+    {"Card down", pref::SoundsCardDown, "Sounds_CardDown", "Card_down"},
+    {"Card up", pref::SoundsCardUp, "Sounds_CardUp", "Card_up"},
+    {"Enter Hi-Scores", pref::SoundsNewHiScores, "Sounds_NewHiScores", "Scores"},
+    {"Face up", pref::SoundsFaceUp, "Sounds_FaceUp", "Face_up"},
+    {"Game won", pref::SoundsGameWon, "Sounds_GameWon", "Won"},
+    {"Hi-Scores form", pref::SoundsHiScores, "Sounds_HiScores", "Hi-Scor"},
+    {"New game", pref::SoundsNewGame, "Sounds_NewGame", "New"},
+    {"Pairing", pref::SoundsPairing, "Sounds_Pairing", "Pairing"},
+    {"Play on foundation", pref::SoundsFoundation, "Sounds_Foundation", "Foundation"},
+    {"Play on tableau", pref::SoundsTableau, "Sounds_Tableau", "Tableau"},
+    {"Redeal", pref::SoundsRedeal, "Sounds_Redeal", "Redeal"},
+    {"Redo", pref::SoundsRedo, "Sounds_Redo", "Redo"},
+    {"Restart game", pref::SoundsRestart, "Sounds_Restart", "Restart"},
+    {"Shuffle the deck", pref::SoundsShuffle, "Sounds_Shuffle", "Shuffle"},
+    {"Stock", pref::SoundsStock, "Sounds_Stock", "Stock"},
+    {"Undo", pref::SoundsUndo, "Sounds_Undo", "Undo"},
+}};
+
+namespace {
+
+// The sound keys in the order they are written; -1 is the splash sound, which has no item.
+constexpr int kSoundKeyOrder[19] = {0, 1,  2,  3,  4,  5,  10, 6,  7, 8,
+                                    9, 12, 13, 14, 15, -1, 11, 16, 17};
+
+std::string field(const SharedState& st, int position, int width) {
+    return fnGetPrefField(st.prefs, position, width);
+}
+void setField(SharedState& st, int position, int width, const std::string& value) {
+    fnSetPrefField(st.prefs, position, width, value);
+}
+bool onlyY(const SharedState& st, int position) {
+    return field(st, position, 1) == "Y";
+}
+bool unlessN(const SharedState& st, int position) {
+    return field(st, position, 1) != "N";
+}
+int number(const SharedState& st, int position, int width, int fallback) {
+    const auto n = fnStrToInt(field(st, position, width));
+    return n ? *n : fallback;
+}
+const char* yn(bool on) {
+    return on ? "Y" : "N";
+}
+
+// The deck back the record takes: the small cards have one fixed back; otherwise the chosen back,
+// or the one in use while none is chosen.
+std::string backCardField(const SharedState& st, const OptionsValues& v) {
+    if (field(st, pref::CardSize, pref::CardSizeW) != "B") return "006";
+    if (v.backCode > 0) return fnIntToZeroPadStr(v.backCode, 3);
+    return field(st, pref::BackCard, pref::BackCardW);
+}
+
+void setBackgroundRecords(SharedState& st, const BackgroundChoice& b, int colour) {
+    setField(st, pref::BackgroundBmp, pref::BackgroundBmpW, b.bitmapNumber);
+    setField(st, pref::BackgroundCol, pref::BackgroundColW, std::to_string(colour));
+    setField(st, pref::BackgroundFixedCol, pref::BackgroundFixedColW,
+             std::to_string(b.fixedColour));
+    setField(st, pref::BackgroundDef, pref::BackgroundDefW, yn(b.useDefault));
+    setField(st, pref::CustomizedBackground, pref::CustomizedBackgroundW, yn(b.customised));
+}
+
+void setCardRecords(SharedState& st, const OptionsValues& v) {
+    setField(st, pref::Card, pref::CardW, v.cardType.substr(0, 3));
+    setField(st, pref::CardSize, pref::CardSizeW, v.cardType.substr(3, 1));
+}
+
+} // namespace
+
+BackgroundChoice fnBackgroundChoiceOf(int code) {
+    BackgroundChoice b;
+    if (code == kBackgroundCustomized)
+        b.customised = true;
+    else if (code <= 0)
+        b.useDefault = true;
+    else if (code > 1 && code <= 1000)
+        b.bitmapNumber = std::to_string(code);
+    else if (code > 1000)
+        b.fixedColour = code;
+    return b;
+}
+
+namespace {
+constexpr int kSpeeds[5] = {50, 25, 10, 3, 0};
+}
+
+int fnSpeedOfPosition(int position) {
+    return kSpeeds[std::clamp(position, 1, 5) - 1];
+}
+
+int fnPositionOfSpeed(int milliseconds) {
+    int best = 1;
+    for (int p = 1; p <= 5; ++p)
+        if (std::abs(kSpeeds[p - 1] - milliseconds) < std::abs(kSpeeds[best - 1] - milliseconds))
+            best = p;
+    return best;
+}
+
+OptionsValues fnLoadOptions(SharedState& st) {
+    const IniFile ini = fnSettingsFile(st);
+    const auto fileFlag = [&](const char* key, const char* def) {
+        return ini.readString(kSectionPreference, key, def);
+    };
+    OptionsValues v;
+    v.toolbarLarge = fileFlag("ToolBar_Large", "N") == "Y";
+    v.toolbarFlat = fileFlag("ToolBar_Flat", "Y") == "Y";
+    v.confirmQuit = fileFlag("ConfirmQuit", "N").substr(0, 1) != "N";
+    v.confirmQuitGame = unlessN(st, pref::ConfirmQuitGame);
+    v.confirmHiScores = unlessN(st, pref::ConfirmEnterHiScores);
+    v.tipsStartUp = fileFlag("Tips_StartUp", "N").substr(0, 1) != "N";
+    const std::string undo = field(st, pref::UndoEnabled, pref::UndoEnabledW);
+    v.undo = undo == "2" ? 2 : undo == "1" ? 1 : 0;
+    v.showToolTips = onlyY(st, pref::ShowToolTips);
+    v.winningAnimation = onlyY(st, pref::WinningAnimation);
+    v.vertScrollBar = onlyY(st, pref::VertScrollBar);
+    v.pilesSize = onlyY(st, pref::ShowPilesSize);
+    v.showTime = unlessN(st, pref::ShowTime);
+    v.showScore = unlessN(st, pref::ShowScore);
+    v.rightClickFoundations = unlessN(st, pref::RightClickToFoundations);
+    v.rightClickTableaus = unlessN(st, pref::RightClickToTableaus);
+    v.doubleClickFoundations = unlessN(st, pref::DoubleClickToFoundations);
+    v.doubleClickTableaus = unlessN(st, pref::DoubleClickToTableaus);
+    v.cursor = number(st, pref::Cursor, pref::CursorW, 11);
+
+    v.fade = onlyY(st, pref::FadeBackground);
+    v.backCode = number(st, pref::BackCard, pref::BackCardW, 0);
+    // An empty picture number reads as none.
+    v.loadedBackground.bitmapNumber =
+        std::to_string(number(st, pref::BackgroundBmp, pref::BackgroundBmpW, 0));
+    v.loadedBackground.fixedColour =
+        number(st, pref::BackgroundFixedCol, pref::BackgroundFixedColW, 0);
+    v.loadedBackground.useDefault = onlyY(st, pref::BackgroundDef);
+    v.loadedBackground.customised = onlyY(st, pref::CustomizedBackground);
+    v.loadedCustomPath = ini.readString(kSectionPreference, "Customized_Background", "");
+    v.customColour = number(st, pref::BackgroundCol, pref::BackgroundColW, 0);
+    if (v.customColour == 0) v.customColour = kColorBtnFace;
+
+    v.randomBackgrounds = unlessN(st, pref::RandomBackground);
+    v.randomCards = unlessN(st, pref::RandomCard);
+    v.randomDecks = unlessN(st, pref::RandomDeck);
+    v.soundsDisabled = field(st, pref::SoundsEnabled, pref::SoundsEnabledW) != "Y";
+    for (int i = 0; i < kSoundItemCount; ++i)
+        v.soundOn[size_t(i)] = onlyY(st, kSoundItems[size_t(i)].position);
+
+    v.shadowed = unlessN(st, pref::CardsShadowed);
+    v.animated = unlessN(st, pref::CardsAnimate);
+    v.irregularPiles = unlessN(st, pref::PilesTT);
+    v.automaticFaceUp = unlessN(st, pref::AutomaticFaceUp);
+    v.dealAnimation = unlessN(st, pref::DealAnimation);
+    v.redealAnimation = unlessN(st, pref::RedealAnimation);
+    v.speed = number(st, pref::SpeedMoveCard, pref::SpeedMoveCardW, 10);
+    v.cardType = field(st, pref::Card, pref::CardW) +
+                 field(st, pref::CardSize, pref::CardSizeW).substr(0, 1);
+    return v;
+}
+
+std::string fnChosenCustomPath(const OptionsValues& v) {
+    if (!v.backgroundCode) return v.loadedBackground.customised ? v.loadedCustomPath : "";
+    return *v.backgroundCode == kBackgroundCustomized ? v.customPath : "";
+}
+
+void fnSaveOptions(SharedState& st, const OptionsValues& v) {
+    IniFile ini = fnSettingsFile(st);
+    const auto put = [&](const char* key, const std::string& value) {
+        ini.writeString(kSectionPreference, key, value);
+    };
+    const auto putFlag = [&](const char* key, bool on) { put(key, yn(on)); };
+    const auto putInt = [&](const char* key, int value) {
+        ini.writeInteger(kSectionPreference, key, value);
+    };
+
+    putFlag("Random_Background", v.randomBackgrounds);
+    putFlag("Random_Card", v.randomCards);
+    putFlag("Random_Deck", v.randomDecks);
+    setField(st, pref::RandomBackground, pref::RandomBackgroundW, yn(v.randomBackgrounds));
+    setField(st, pref::RandomCard, pref::RandomCardW, yn(v.randomCards));
+    setField(st, pref::RandomDeck, pref::RandomDeckW, yn(v.randomDecks));
+
+    const std::string set = v.cardType.substr(0, 3);
+    if (const auto n = fnStrToInt(set)) {
+        put("Card", std::to_string(*n));
+        setField(st, pref::Card, pref::CardW, fnIntToZeroPadStr(*n, 3));
+    } else {
+        put("Card", set);
+        setField(st, pref::Card, pref::CardW, set);
+    }
+    const std::string size = v.cardType.substr(3, 1);
+    put("Card_Size", size);
+    setField(st, pref::CardSize, pref::CardSizeW, size);
+
+    setField(st, pref::BackCard, pref::BackCardW, backCardField(st, v));
+    putInt("Back_Card", number(st, pref::BackCard, pref::BackCardW, 0));
+
+    const BackgroundChoice bg =
+        v.backgroundCode ? fnBackgroundChoiceOf(*v.backgroundCode) : v.loadedBackground;
+    // The custom colour is kept whichever background is chosen, so it is there next time.
+    setBackgroundRecords(st, bg, v.customColour);
+    setField(st, pref::FadeBackground, pref::FadeBackgroundW, yn(v.fade));
+
+    putFlag("ConfirmQuit", v.confirmQuit);
+    putFlag("ConfirmQuitGame", v.confirmQuitGame);
+    putFlag("ConfirmEnterHiScores", v.confirmHiScores);
+    putFlag("Tips_StartUp", v.tipsStartUp);
+    putInt("Undo_Enabled", v.undo);
+    setField(st, pref::ConfirmQuitGame, pref::ConfirmQuitGameW, yn(v.confirmQuitGame));
+    setField(st, pref::ConfirmEnterHiScores, pref::ConfirmEnterHiScoresW, yn(v.confirmHiScores));
+    setField(st, pref::UndoEnabled, pref::UndoEnabledW, std::to_string(v.undo));
+
+    put("Background_bmp", bg.bitmapNumber);
+    putInt("Background_Col", v.customColour);
+    putInt("Background_Fixed_Col", bg.fixedColour);
+    put("Background_Def", yn(bg.useDefault));
+    putFlag("Fade_Background", v.fade);
+    if (v.backgroundCode) put("Customized_Background", fnChosenCustomPath(v));
+
+    putInt("Speed_Move_Card", v.speed);
+    putInt("Cursor", v.cursor);
+
+    const std::pair<const char*, bool> flags[] = {
+        {"Cards_Animate", v.animated},       {"Cards_Shadowed", v.shadowed},
+        {"Piles_TT", v.irregularPiles},      {"Automatic_FaceUp", v.automaticFaceUp},
+        {"Deal_Animation", v.dealAnimation}, {"Redeal_Animation", v.redealAnimation},
+        {"Show_ToolTips", v.showToolTips},   {"Winning_Animation", v.winningAnimation},
+        {"VertScrollBar", v.vertScrollBar},  {"ShowPilesSize", v.pilesSize},
+        {"ToolBar_Large", v.toolbarLarge},   {"ToolBar_Flat", v.toolbarFlat},
+        {"Show_Time", v.showTime},           {"Show_Score", v.showScore}};
+    for (const auto& [key, on] : flags)
+        putFlag(key, on);
+
+    putFlag("Sounds_Enabled", !v.soundsDisabled);
+    for (int item : kSoundKeyOrder) {
+        if (item < 0)
+            put("Sounds_Splash", "Y");
+        else
+            putFlag(kSoundItems[size_t(item)].key, v.soundOn[size_t(item)]);
+    }
+
+    const std::pair<const char*, bool> clicks[] = {
+        {"RightClick_To_Foundations", v.rightClickFoundations},
+        {"RightClick_To_Tableaus", v.rightClickTableaus},
+        {"DoubleClick_To_Foundations", v.doubleClickFoundations},
+        {"DoubleClick_To_Tableaus", v.doubleClickTableaus}};
+    for (const auto& [key, on] : clicks)
+        putFlag(key, on);
+
+    setField(st, pref::SpeedMoveCard, pref::SpeedMoveCardW, std::to_string(v.speed));
+    setField(st, pref::Cursor, pref::CursorW, std::to_string(v.cursor));
+    const std::pair<int, bool> records[] = {
+        {pref::CardsAnimate, v.animated},
+        {pref::CardsShadowed, v.shadowed},
+        {pref::PilesTT, v.irregularPiles},
+        {pref::AutomaticFaceUp, v.automaticFaceUp},
+        {pref::DealAnimation, v.dealAnimation},
+        {pref::RedealAnimation, v.redealAnimation},
+        {pref::ShowToolTips, v.showToolTips},
+        {pref::WinningAnimation, v.winningAnimation},
+        {pref::VertScrollBar, v.vertScrollBar},
+        {pref::ShowPilesSize, v.pilesSize},
+        {pref::ShowTime, v.showTime},
+        {pref::ShowScore, v.showScore},
+        {pref::SoundsEnabled, !v.soundsDisabled},
+        {pref::SoundsSplash, true},
+        {pref::RightClickToFoundations, v.rightClickFoundations},
+        {pref::RightClickToTableaus, v.rightClickTableaus},
+        {pref::DoubleClickToFoundations, v.doubleClickFoundations},
+        {pref::DoubleClickToTableaus, v.doubleClickTableaus}};
+    for (const auto& [position, on] : records)
+        setField(st, position, 1, yn(on));
+    for (int i = 0; i < kSoundItemCount; ++i)
+        setField(st, kSoundItems[size_t(i)].position, 1, yn(v.soundOn[size_t(i)]));
+}
+
+void fnSetAppearanceRecords(SharedState& st, const OptionsValues& v) {
+    setCardRecords(st, v);
+    setField(st, pref::FadeBackground, pref::FadeBackgroundW, yn(v.fade));
+    setField(st, pref::BackCard, pref::BackCardW, backCardField(st, v));
+    if (v.backgroundCode)
+        setBackgroundRecords(st, fnBackgroundChoiceOf(*v.backgroundCode),
+                             *v.backgroundCode == kBackgroundCustomColour ? v.customColour : 0);
+    setField(st, pref::PilesTT, pref::PilesTTW, yn(v.irregularPiles));
+}
+
+namespace {
+constexpr std::pair<int, int> kSnapshotFields[10] = {
+    {pref::CardSize, pref::CardSizeW},
+    {pref::Card, pref::CardW},
+    {pref::FadeBackground, pref::FadeBackgroundW},
+    {pref::BackCard, pref::BackCardW},
+    {pref::BackgroundBmp, pref::BackgroundBmpW},
+    {pref::BackgroundCol, pref::BackgroundColW},
+    {pref::BackgroundFixedCol, pref::BackgroundFixedColW},
+    {pref::BackgroundDef, pref::BackgroundDefW},
+    {pref::CustomizedBackground, pref::CustomizedBackgroundW},
+    {pref::PilesTT, pref::PilesTTW}};
+}
+
+AppearanceSnapshot fnTakeAppearanceSnapshot(const SharedState& st) {
+    AppearanceSnapshot s;
+    for (size_t i = 0; i < s.fields.size(); ++i)
+        s.fields[i] = field(st, kSnapshotFields[i].first, kSnapshotFields[i].second);
+    return s;
+}
+
+void fnRestoreAppearanceSnapshot(SharedState& st, const AppearanceSnapshot& s) {
+    for (size_t i = 0; i < s.fields.size(); ++i)
+        setField(st, kSnapshotFields[i].first, kSnapshotFields[i].second, s.fields[i]);
+}
+
+} // namespace kst
