@@ -11,6 +11,7 @@
 #include "app/shared_state.h"
 #include "app/sound_service.h"
 #include "app/text_utils.h"
+#include "dialogs/customize_rules.h"
 #include "dialogs/options_dialog.h"
 #include "engine/autoplay.h"
 #include "engine/demo_replay.h"
@@ -30,8 +31,8 @@ namespace {
 // Commands whose window or engine step is not part of the program yet: their items stay
 // disabled whatever the game's state says.
 constexpr Command kNotYetAvailable[] = {
-    Command::SelectGameNumber, Command::CustomizeRules, Command::FavoriteGames,
-    Command::TipOfTheDay,      Command::Newsletter,     Command::About,
+    Command::SelectGameNumber, Command::FavoriteGames, Command::TipOfTheDay,
+    Command::Newsletter,       Command::About,
 };
 
 // The product's web site; the "Web_Site" key of section "Parameters" may name another.
@@ -121,6 +122,8 @@ void TfrmMain::runCommand(Command c) {
         return;
     case Command::Customize:
         return fnRunOptionsDialog(*this);
+    case Command::CustomizeRules:
+        return fnRunCustomizeRulesDialog(*this);
     case Command::ProductNews:
         return openPage("whatsnew.htm");
     case Command::ProgramUpdate:

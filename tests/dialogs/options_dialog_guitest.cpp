@@ -10,8 +10,8 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -25,6 +25,7 @@
 #include "platform/gui/card_library.h"
 #include "platform/profile_file.h"
 #include "support/program_folder.h"
+#include "support/started_window.h"
 #include "table/main_window.h"
 #include "table/program_start.h"
 
@@ -388,16 +389,10 @@ class OptionsDialogTest : public QObject {
     }
 
     void theMainWindowCommandAppliesTheLook() {
-        ProgramFolder folder;
-        QDir().mkpath(folder.qfile("DATA"));
-        profileWriteString(folder.file("DATA/CFG.DAT"), "Preference", "AutoPlay", "N");
-        RecordingUi ui;
-        SharedState st;
-        fnGlobalsCreate(st, folder.path());
-        st.ui = &ui;
-        std::unique_ptr<TfrmMain> w = fnStartProgram(st);
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QCoreApplication::processEvents();
+        kst::test::StartedWindow win;
+        QVERIFY(win.exposed);
+        SharedState& st = win.st;
+        TfrmMain* w = win.w.get();
         QVERIFY(TfrmMain::commandAvailable(Command::Customize));
         QCOMPARE(st.CardWidth, 71);
         bool seen = false;
@@ -414,9 +409,8 @@ class OptionsDialogTest : public QObject {
         QVERIFY(seen);
         QCOMPARE(st.CardWidth, 59);
         QCOMPARE(w->gfx().flags.ShadowOffset, 0);
-        QCOMPARE(profileReadString(folder.file("DATA/CFG.DAT"), "Preference", "Card_Size", ""),
-                 std::string("M"));
-        shot(w.get(), "options_applied_table");
+        QCOMPARE(profileReadString(win.cfg(), "Preference", "Card_Size", ""), std::string("M"));
+        shot(w, "options_applied_table");
     }
 };
 

@@ -1,0 +1,251 @@
+// Customising the rules of a game: what the dialog opens with, when OK may be pressed, the name
+// check, the stored record and the game it gives, and deleting a customised game.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/custom_games.h"
+#include "app/game_def_file.h"
+#include "app/game_def_words.h"
+#include "app/preference_keys.h"
+#include "app/shared_state.h"
+#include "dialogs/customize_rules.h"
+#include "engine/headless_start.h"
+#include "engine/piles.h"
+#include "platform/file_system.h"
+#include "support/started_window.h"
+
+using namespace kst;
+
+namespace {
+
+// A program folder with the fixture games: 1 FreeCell (no rule may change), 2 Stock Game (two
+// cards a click, three passes, a king fills a space).
+struct Program {
+    QTemporaryDir dir;
+    RecordingUi ui;
+    SharedState st;
+    std::vector<std::pair<int, std::string>> started;
+    int refreshes = 0;
+
+    explicit Program(int game = 2) {
+        QFile::copy(KESTROVA_FIXTURES "/GAMES.DAT", dir.filePath("GAMES.DAT"));
+        QDir(dir.path()).mkdir("DATA");
+        fnGlobalsCreate(st, folder());
+        st.ui = &ui;
+        fnLoadGameCatalogue(st);
+        select(game, game == 1 ? "FreeCell" : "Stock Game");
+    }
+    std::string folder() const { return dir.path().toStdString() + "/"; }
+    void select(int id, const std::string& name) {
+        fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(id));
+        fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, name);
+        st.GameDef.fill(0);
+        fnLoadGameDef(st);
+    }
+    std::string customFile() const {
+        return fnReadWholeFile(folder() + "DATA/GAM_CUST.DAT").value_or("");
+    }
+    CustomizeRulesHost host() {
+        CustomizeRulesHost h;
+        h.startGame = [this](int id, const std::string& name) { started.emplace_back(id, name); };
+        h.refresh = [this] { ++refreshes; };
+        return h;
+    }
+};
+
+} // namespace
+
+class CustomizeRulesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void opensWithTheGamesRules() {
+        Program p;
+        TfrmCustomizeRules d(p.st, p.host());
+        QCOMPARE(d.windowTitle(), QString("Customize rules [Stock Game]"));
+        QCOMPARE(d.edtCardsShuffeled->value(), 2);
+        QVERIFY(d.rbtRedealsSpecified->isChecked());
+        QCOMPARE(d.edtRedealsNumber->value(), 2);
+        QVERIFY(d.lblTotDeals->isVisibleTo(&d));
+        QCOMPARE(d.lblTotDeals->text(), QString("(3 deals in all)"));
+        QVERIFY(d.rbKingOnly->isChecked());
+        QVERIFY(!d.btnOK->isEnabled());
+        QVERIFY(!d.btnDelete->isEnabled());
+
+        // OK follows whether anything differs from the opening values.
+        d.edtRedealsNumber->setValue(3);
+        QCOMPARE(d.lblTotDeals->text(), QString("(4 deals in all)"));
+        QVERIFY(d.btnOK->isEnabled());
+        d.edtRedealsNumber->setValue(2);
+        QVERIFY(!d.btnOK->isEnabled());
+        d.rbtRedealsNone->click();
+        QCOMPARE(d.lblTotDeals->text(), QString("(1 deal in all)"));
+        QVERIFY(!d.edtRedealsNumber->isEnabled());
+        d.rbtRedealsUnlimited->click();
+        QVERIFY(!d.lblTotDeals->isVisibleTo(&d));
+        QVERIFY(d.btnOK->isEnabled());
+        d.rbtRedealsSpecified->click();
+        QVERIFY(!d.btnOK->isEnabled());
+        // The label under "King only" chooses it.
+        d.rbAnyCard->click();
+        QVERIFY(d.btnOK->isEnabled());
+        QTest::mouseClick(d.lblKingOnly, Qt::LeftButton);
+        QVERIFY(d.rbKingOnly->isChecked());
+        QVERIFY(!d.btnOK->isEnabled());
+
+        d.show();
+        const QString out = qEnvironmentVariable("KESTROVA_SHOT_DIR");
+        if (!out.isEmpty()) {
+            d.grab().save(out + "/customize_rules_stock.png");
+            d.notebook->setCurrentIndex(1);
+            d.grab().save(out + "/customize_rules_tableau.png");
+        }
+    }
+
+    void rulesTheGameKeepsAreDisabledAndStoredAsTheGamesOwn() {
+        // FreeCell has no stock: only what fills a space may change.
+        Program p(1);
+        TfrmCustomizeRules d(p.st, p.host());
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 d.edtCardsShuffeled, d.rbtRedealsUnlimited, d.rbtRedealsSpecified,
+                 d.rbtRedealsNone, d.edtRedealsNumber})
+            QVERIFY(!w->isEnabled());
+        QVERIFY(d.rbNone->isEnabled());
+        QVERIFY(!d.btnOK->isEnabled());
+        d.rbNone->click();
+        QVERIFY(d.btnOK->isEnabled());
+        CustomRules r;
+        QVERIFY(d.fnCustomRulesRead(r, false));
+        QCOMPARE(r.fill, 3);
+        // The copy keeps the game's own passes rather than a made-up value.
+        QCOMPARE(r.deals, int(p.st.GameDef[gd::Passes]));
+    }
+
+    void theNameIsChecked() {
+        Program p;
+        TfrmCustomizeRules2 name(p.st);
+        const std::pair<const char*, const char*> cases[] = {
+            {"ab", "Please enter at least 3 characters."},
+            {"  ab   ", "Please enter at least 3 characters."},
+            {"freecell", "This game name already exists."},
+            {"Stock game  ", "This game name already exists."},
+        };
+        for (auto [typed, message] : cases) {
+            p.ui.infos.clear();
+            name.edtName->setText(typed);
+            QTest::mouseClick(name.btnOK, Qt::LeftButton);
+            QCOMPARE(p.ui.infos, std::vector<std::string>{message});
+            QCOMPARE(name.result(), int(QDialog::Rejected));
+        }
+        p.ui.infos.clear();
+        name.lblGameName->setText("Stock Game.");
+        name.show();
+        const QString out = qEnvironmentVariable("KESTROVA_SHOT_DIR");
+        if (!out.isEmpty()) name.grab().save(out + "/customize_rules_name.png");
+        name.edtName->setText(" Quick Stock ");
+        QTest::mouseClick(name.btnOK, Qt::LeftButton);
+        QVERIFY(p.ui.infos.empty());
+        QCOMPARE(name.result(), int(QDialog::Accepted));
+        QCOMPARE(name.name(), std::string("Quick Stock"));
+        QCOMPARE(name.edtName->maxLength(), 50);
+    }
+
+    void okStoresAGameTheEngineDeals() {
+        Program p;
+        p.st.GameRunning = true;
+        TfrmCustomizeRules d(p.st, p.host());
+        d.edtCardsShuffeled->setValue(3);
+        d.rbtRedealsNone->click();
+        d.rbAnyCard->click();
+        QString offered;
+        d.askName = [&](TfrmCustomizeRules2& n) {
+            offered = n.edtName->text() + "|" + n.lblGameName->text() + "|" + n.windowTitle();
+            return std::string("Quick Stock");
+        };
+        p.ui.answer = Answer::No;
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QCOMPARE(offered, QString("Stock Game|Stock Game.|Customize rules [Stock Game]"));
+        QCOMPARE(d.storedId, 8000);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(p.ui.questions.size(), size_t(1));
+        QCOMPARE(p.ui.questions[0],
+                 std::string("Do you want to start the new game\rQuick Stock\rnow and quit the "
+                             "current game?"));
+        QVERIFY(p.started.empty());
+        const std::string file = p.customFile();
+        QVERIFY(file.rfind("[R-0301]\r\n8000Quick Stock", 0) == 0);
+        QVERIFY(file.find("0002\r\n0030002\r\n") != std::string::npos);
+
+        // The new game deals with its own rules on the base game's layout.
+        SharedState fresh;
+        std::string error;
+        QVERIFY(fnStartHeadlessGame(fresh, p.folder(), 8000, "123", error));
+        QCOMPARE(int(fresh.GameDef[gd::CardsPerClick]), 3);
+        QCOMPARE(int(fresh.GameDef[gd::Passes]), 0);
+        QCOMPARE(int(fresh.GameDef[gd::TableauBase]), -1);
+        QCOMPARE(fnPileCount(fresh.StockPiles, 0), 24);
+
+        // A copy of the copy comes from the same catalogue game; Yes starts it.
+        p.select(8000, "Quick Stock");
+        TfrmCustomizeRules again(p.st, p.host());
+        QVERIFY(again.btnDelete->isEnabled());
+        QCOMPARE(again.edtCardsShuffeled->value(), 3);
+        QVERIFY(again.rbtRedealsNone->isChecked() && again.rbAnyCard->isChecked());
+        again.edtCardsShuffeled->setValue(1);
+        again.askName = [](TfrmCustomizeRules2&) { return std::string("Slow Stock"); };
+        p.ui.answer = Answer::Yes;
+        QTest::mouseClick(again.btnOK, Qt::LeftButton);
+        QCOMPARE(p.started, (std::vector<std::pair<int, std::string>>{{8001, "Slow Stock"}}));
+        QVERIFY(p.customFile().find("8001Slow Stock") != std::string::npos);
+        QCOMPARE(p.customFile().substr(p.customFile().find("8001Slow Stock") + 54, 4),
+                 std::string("0002"));
+    }
+
+    void cancellingTheNameStoresNothing() {
+        Program p;
+        TfrmCustomizeRules d(p.st, p.host());
+        d.edtCardsShuffeled->setValue(5);
+        d.askName = [](TfrmCustomizeRules2&) { return std::string(); };
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QCOMPARE(d.storedId, -1);
+        QVERIFY(p.customFile().empty());
+        QCOMPARE(d.result(), 0);
+    }
+
+    void theMenuCommandStartsTheNewGame() {
+        kst::test::StartedWindow win(
+            {{"Deal_Animation", "N"}, {"Game", "2"}, {"Game_name", "Klondike"}});
+        QVERIFY(win.exposed);
+        SharedState& st = win.st;
+        RecordingUi& ui = win.ui;
+        TfrmMain* w = win.w.get();
+        QVERIFY(st.GameRunning);
+        QVERIFY(TfrmMain::commandAvailable(Command::CustomizeRules));
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<TfrmCustomizeRules*>(QApplication::activeModalWidget());
+            if (!d) return;
+            seen = true;
+            d->edtCardsShuffeled->setValue(3);
+            d->askName = [](TfrmCustomizeRules2&) { return std::string("Klondike by Three"); };
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        });
+        ui.answer = Answer::Yes;
+        w->runCommand(Command::CustomizeRules);
+        QVERIFY(seen);
+        QCOMPARE(fnGetPrefField(st.prefs, pref::Game, pref::GameW), std::string("8000"));
+        QVERIFY(st.GameRunning);
+        QCOMPARE(int(st.GameDef[gd::CardsPerClick]), 3);
+        QVERIFY(w->windowTitle().contains("Klondike by Three"));
+    }
+};
+
+QTEST_MAIN(CustomizeRulesTest)
+#include "customize_rules_guitest.moc"
