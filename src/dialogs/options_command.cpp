@@ -8,6 +8,7 @@
 #include "dialogs/options_dialog.h"
 #include "layout/table_setup.h"
 #include "platform/gui/display.h"
+#include "records/ui/clear_dialogs.h"
 #include "table/card_images.h"
 #include "table/main_window.h"
 #include "table/table_prefs.h"
@@ -40,6 +41,11 @@ OptionsHost fnOptionsHost(TfrmMain& main) {
         main.fnRefreshMainWindow();
         g.customBackgroundFile = savedFile;
         g.customBackgroundMissing = savedMissing;
+    };
+    host.clearValues = [&main, &st](QWidget* parent) {
+        RecordWindowHost records = main.recordHost();
+        records.parent = parent;
+        fnShowClearValuesDialog(st, records, parent);
     };
     host.applyWindowOptions = [&main, &st](const OptionsValues& v) {
         main.gfx().flags.ShadowOffset = v.shadowed ? 9 : 0;

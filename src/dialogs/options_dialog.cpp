@@ -130,7 +130,7 @@ QWidget* TfrmCustomize::buildGeneralTab() {
     connect(btnPointers, &QPushButton::clicked, this, [this] { pickPointer(); });
     connect(btnAdvanced, &QPushButton::clicked, this, [this] { editAdvanced(); });
     connect(btnClearValues, &QPushButton::clicked, this, [this] {
-        if (host.clearValues) host.clearValues();
+        if (host.clearValues) host.clearValues(this);
     });
     return page;
 }

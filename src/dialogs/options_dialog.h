@@ -43,8 +43,9 @@ struct OptionsHost {
     std::function<void(const std::string* customPath)> redrawTable;
     // After OK: the shadow, the toolbars, the time and score panels and the table's pointer.
     std::function<void(const OptionsValues&)> applyWindowOptions;
-    // Opens the dialog that clears statistics and scores; empty: the button stays disabled.
-    std::function<void()> clearValues;
+    // Opens the dialog that clears statistics and scores over the given window; empty: the
+    // button stays disabled.
+    std::function<void(QWidget* parent)> clearValues;
 };
 
 class TfrmCustomize final : public QDialog {

@@ -147,6 +147,7 @@ class OptionsDialogTest : public QObject {
         QVERIFY(!d->lstSounds->isEnabled());
         QVERIFY(!d->btnPlaySound->isEnabled());
         QCOMPARE(d->notebook->currentIndex(), 0);
+        QVERIFY(!d->btnClearValues->isEnabled()); // no clearing dialog offered here
         // The list is sorted by caption.
         QCOMPARE(d->lstSounds->item(0)->text(), QString("About form"));
         QCOMPARE(d->lstSounds->item(17)->text(), QString("Undo"));
@@ -399,7 +400,8 @@ class OptionsDialogTest : public QObject {
         QTimer::singleShot(0, [&] {
             auto* d = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
             if (!d) return;
-            seen = true;
+            // The window offers the clearing of statistics and scores.
+            seen = d->btnClearValues->isEnabled();
             d->notebook->setCurrentIndex(1);
             d->selectCardType(6);
             d->chkShadowed->setChecked(false);
