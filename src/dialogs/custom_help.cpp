@@ -27,13 +27,13 @@ QLabel* valueCell(const std::string& value, const char* designed) {
 
 TfrmCustomHelp::TfrmCustomHelp(const CustomRulesPage& page, QWidget* parent) : QDialog(parent) {
     setWindowTitle(fnQtText(page.caption));
-    lblName1 = new QLabel(fnQtText(page.name));
-    QFont bold = lblName1->font();
-    bold.setBold(true);
-    lblName1->setFont(bold);
     lblGameFrom = new QLabel(fnQtText(page.baseName));
+    QFont bold = lblGameFrom->font();
+    bold.setBold(true);
+    lblGameFrom->setFont(bold);
     lblGameFrom2 = new QLabel(fnQtText(page.baseName + " rules"));
-    lblName2 = new QLabel(fnQtText(page.name));
+    lblName1 = new QLabel(fnQtText(page.name));
+    lblName2 = new QLabel(fnQtText(page.baseName));
 
     pnlCardShuffeled1 = valueCell(page.cardsDealt[0], "-");
     pnlCardShuffeled2 = valueCell(page.cardsDealt[1], "-");
@@ -43,44 +43,62 @@ TfrmCustomHelp::TfrmCustomHelp(const CustomRulesPage& page, QWidget* parent) : Q
     pnlTableauFirstCard2 = valueCell(page.tableauSpaces[1], "-");
 
     auto* from = new QHBoxLayout;
-    from->addWidget(new QLabel(QStringLiteral("A customised game based on")));
+    from->addWidget(new QLabel(QStringLiteral("This game comes from:")));
     from->addWidget(lblGameFrom);
     from->addStretch();
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(lblName2, 0, 1, Qt::AlignCenter);
-    grid->addWidget(lblGameFrom2, 0, 2, Qt::AlignCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Cards dealt from the stock")), 1, 0);
+    // One row per game: the customised one, then the one it comes from.
+    auto* panel1 = new QFrame;
+    panel1->setFrameShape(QFrame::Panel);
+    panel1->setFrameShadow(QFrame::Sunken);
+    auto* grid = new QGridLayout(panel1);
+    grid->addWidget(new QLabel(QStringLiteral("Cards dealt:")), 0, 1, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Redeals:")), 0, 2, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Tableau spaces:")), 0, 3, Qt::AlignCenter);
+    grid->addWidget(lblName1, 1, 0);
     grid->addWidget(pnlCardShuffeled1, 1, 1);
-    grid->addWidget(pnlCardShuffeled2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Redeals")), 2, 0);
-    grid->addWidget(pnlRedeals1, 2, 1);
+    grid->addWidget(pnlRedeals1, 1, 2);
+    grid->addWidget(pnlTableauFirstCard1, 1, 3);
+    grid->addWidget(lblName2, 2, 0);
+    grid->addWidget(pnlCardShuffeled2, 2, 1);
     grid->addWidget(pnlRedeals2, 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Spaces in the tableau")), 3, 0);
-    grid->addWidget(pnlTableauFirstCard1, 3, 1);
-    grid->addWidget(pnlTableauFirstCard2, 3, 2);
+    grid->addWidget(pnlTableauFirstCard2, 2, 3);
+
+    auto* panel2 = new QFrame;
+    panel2->setFrameShape(QFrame::Panel);
+    panel2->setFrameShadow(QFrame::Sunken);
+    btnHelpStandard = new QPushButton(QStringLiteral("&Rules"));
+    btnHelpStandard->setEnabled(page.baseId >= 0);
+    auto* rules = new QHBoxLayout(panel2);
+    rules->addWidget(btnHelpStandard);
+    rules->addWidget(new QLabel(QStringLiteral("Click this button to view ")));
+    rules->addWidget(lblGameFrom2);
+    rules->addStretch();
 
     btnOK = new QPushButton(QStringLiteral("OK"));
     btnOK->setDefault(true);
-    btnHelpStandard = new QPushButton(fnQtText(page.baseName + " rules..."));
-    btnHelpStandard->setEnabled(page.baseId >= 0);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnHelpStandard);
     buttons->addStretch();
     buttons->addWidget(btnOK);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblName1);
     layout->addLayout(from);
-    layout->addSpacing(8);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
+    layout->addWidget(panel1);
+    layout->addWidget(panel2);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     const int baseId = page.baseId;
     connect(btnHelpStandard, &QPushButton::clicked, this,
             [this, baseId] { emit baseRulesRequested(baseId); });
+}
+
+void TfrmCustomHelp::done(int result) {
+    // The table under the summary is painted again at once.
+    hide();
+    if (QWidget* table = parentWidget()) table->repaint();
+    QDialog::done(result);
 }
 
 } // namespace kst

@@ -30,6 +30,9 @@ class TfrmCustomHelp final : public QDialog {
     QPushButton* btnOK = nullptr;
     QPushButton* btnHelpStandard = nullptr;
 
+  protected:
+    void done(int result) override;
+
   signals:
     // The base game's rules were asked for.
     void baseRulesRequested(int baseId);

@@ -63,6 +63,9 @@ class PickListsTest : public QObject {
         QCOMPARE(dialog.windowTitle(), QString("Help [Endless]"));
         QCOMPARE(dialog.pnlRedeals1->text(), QString("Unlimited"));
         QCOMPARE(dialog.lblGameFrom2->text(), QString("Stock Game rules"));
+        QCOMPARE(dialog.lblName1->text(), QString("Endless"));
+        QCOMPARE(dialog.lblName2->text(), QString("Stock Game"));
+        QCOMPARE(dialog.btnHelpStandard->text(), QString("&Rules"));
         QSignalSpy asked(&dialog, &TfrmCustomHelp::baseRulesRequested);
         QTest::mouseClick(dialog.btnHelpStandard, Qt::LeftButton);
         QCOMPARE(asked.count(), 1);
