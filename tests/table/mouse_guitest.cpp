@@ -32,7 +32,8 @@ using kst::test::ProgramFolder;
 
 namespace {
 
-constexpr int kFreeCell = 1, kKlondike = 2, kMonteCarlo = 91, kGolf = 110, kPokerSquare = 130;
+constexpr int kFreeCell = 1, kKlondike = 2, kMonteCarlo = 91, kGolf = 110, kPokerSquare = 130,
+              kSevenUp = 119;
 
 struct Table {
     ProgramFolder folder;
@@ -428,6 +429,33 @@ class MouseTest : public QObject {
         t.send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPoint(5, 700),
                Qt::ControlModifier);
         QCOMPARE(t.ui.beeps, beeps + 1);
+    }
+
+    void aGridGameDealsOnStockPressesAndTakesASevenAway() {
+        Table& t = table(kSevenUp);
+        const PileId stock{PileKind::Stock, 0};
+        auto sevenInGrid = [&] {
+            const std::string_view grid = fnPileCards(t.st, tableau(0));
+            for (size_t p = 0; p + 3 <= grid.size(); p += 3)
+                if (fnCardRank(fnCardAt(grid, p)) == 7) return fnCardAt(grid, p);
+            return 0;
+        };
+        int seven = sevenInGrid();
+        while (!seven && fnCardsInPile(t.st, stock) > 0) {
+            const int left = fnCardsInPile(t.st, stock);
+            t.press(t.onPile(stock));
+            t.release(t.onPile(stock));
+            QCOMPARE(fnCardsInPile(t.st, stock), left - 1);
+            seven = sevenInGrid();
+        }
+        QVERIFY(seven);
+        const CardPlace place = fnFindCardRect(t.st, seven);
+        QVERIFY(place.found);
+        const QPoint at(place.rect.left + 30, place.rect.top + 30);
+        t.press(at);
+        t.release(at);
+        QVERIFY(!fnCardInString(fnCardText(seven), fnPileCards(t.st, tableau(0))));
+        QCOMPARE(t.top(PileId{PileKind::Stock, 2}), seven);
     }
 
     void aRightButtonPressEndsTheWinningAnimation() {
