@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/shared_state.h"
 #include "platform/gui/waits.h"
 #include "table/table_drawing.h"
 
@@ -11,25 +12,59 @@ namespace kst {
 
 namespace {
 
-QRect pictureRect(const MovingPicture& pic, QPoint at) {
+QRect pictureRect(const MovingPicture& pic, QPoint at, int shadowOffset) {
     QRect r(at, pic.image.size());
-    if (pic.shadow) r.adjust(0, 0, kDragShadow, kDragShadow);
+    if (pic.shadow) r.adjust(0, 0, shadowOffset, shadowOffset);
     return r;
+}
+
+// A single card's shadow: the two strips of the card library right of and below the card, and
+// the card's bottom-right corner closed in black.
+void drawShadowStrips(QPainter& p, const TableGfx& g, const QRect& body, int offset) {
+    const int right = body.x() + body.width(), bottom = body.y() + body.height();
+    p.drawImage(QPoint(right, body.y() + offset - 2), g.pics.Shadow1);
+    p.drawImage(QPoint(body.x() + offset - 1, bottom), g.pics.Shadow2);
+    p.setPen(Qt::black);
+    p.drawPoint(right - 1, bottom - 2);
+    p.drawPoint(right - 2, bottom - 1);
+}
+
+// A run's shadow: black dots in a chequer pattern, seven columns right of the run and seven rows
+// below it.
+void drawDottedShadow(QPainter& p, const QRect& body) {
+    const int left = body.x(), top = body.y();
+    const int right = left + body.width(), bottom = top + body.height();
+    p.setPen(Qt::black);
+    for (int c = 0; c < 7; ++c)
+        for (int y = top + (c % 2 == 0 ? 7 : 8) + (c == 6 ? 2 : 0); y < bottom; y += 2)
+            p.drawPoint(right + c, y);
+    for (int r = 0; r < 7; ++r)
+        for (int x = left + (r % 2 == 0 ? 8 : 9) + (r == 6 ? 2 : 0); x <= right + (r >= 5 ? 4 : 6);
+             x += 2)
+            p.drawPoint(x, bottom + r);
+    p.drawPoint(right - 1, bottom - 2);
+    p.drawPoint(right - 2, bottom - 1);
 }
 
 } // namespace
 
 void MovingPicture::moveTo(TableGfx& g, QPoint at) {
-    const QRect next = pictureRect(*this, at);
+    const int offset = g.flags.ShadowOffset;
+    const QRect next = pictureRect(*this, at, offset);
     const QRect old = shown;
     if (!old.isNull()) fnCopyTableToWindow(g, old);
     {
         QPainter p(&g.WindowImage);
+        p.drawImage(at, image);
         if (shadow) {
             const QRect body(at, image.size());
-            p.fillRect(body.translated(kDragShadow, kDragShadow), QColor(0, 0, 0, 90));
+            const bool strips = image.height() <= g.st.CardHeight && !g.pics.Shadow1.isNull() &&
+                                !g.pics.Shadow2.isNull();
+            if (strips)
+                drawShadowStrips(p, g, body, offset);
+            else
+                drawDottedShadow(p, body);
         }
-        p.drawImage(at, image);
     }
     shown = next;
     if (g.windowChanged) g.windowChanged(old.isNull() ? next : old.united(next));

@@ -11,7 +11,8 @@
 
 namespace kst {
 
-// A picture that moves over the window image. Its rectangle includes the shadow.
+// A picture that moves over the window image. Its rectangle includes the shadow, which reaches
+// the table's shadow offset right of and below the picture.
 struct MovingPicture {
     QImage image;
     bool shadow = false;
@@ -22,9 +23,6 @@ struct MovingPicture {
     // Takes the picture off the window, giving back what lay beneath.
     void hide(TableGfx& g);
 };
-
-// The shadow's offset from the card, in pixels.
-inline constexpr int kDragShadow = 4;
 
 // The length of one step of a flight whose longer axis is `distance` pixels: about a quarter of
 // a short flight, at most about 78 pixels of a long one, so that flights take similar times.

@@ -204,8 +204,8 @@ void MouseController::startDrag(int card, bool single, QPoint at, const PileRect
     card_ = card;
     single_ = single;
     liftPicture(card, single, hit, prefNotN(st, pref::CardsShadowed, pref::CardsShadowedW));
-    // A shadowed card is lifted a little off the table as it is picked up.
-    const int lift = picture_.shadow ? 2 : 0;
+    // A shadowed card is lifted off the table as it is picked up: up and left, its shadow below.
+    const int lift = picture_.shadow ? w_.gfx().flags.ShadowOffset - 2 : 0;
     grab_ = at - (origin_ - QPoint(lift, lift));
     picture_.moveTo(w_.gfx(), origin_ - QPoint(lift, lift));
     if (picture_.shadow)

@@ -401,11 +401,10 @@ class MouseTest : public QObject {
         QCOMPARE(fnCardsInPile(t.st, tableau(12)), 0);
         t.drag(t.onPile(waste), t.onPile(tableau(12)));
         QCOMPARE(t.top(tableau(12)), card);
-        // A filled place takes no second card.
-        const int next = t.top(waste);
+        // A filled place takes no second card (an empty neighbour the card overlaps may).
         t.drag(t.onPile(waste), t.onPile(tableau(12)));
+        QCOMPARE(fnCardsInPile(t.st, tableau(12)), 1);
         QCOMPARE(t.top(tableau(12)), card);
-        QCOMPARE(t.top(waste), next);
     }
 
     void ctrlAndTheRightButtonShowACoveredCardWhileHeld() {
