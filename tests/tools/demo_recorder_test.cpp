@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "app/game_selection.h"
+#include "demo_search.h"
+#include "engine/demo_replay.h"
+#include "engine/history.h"
+#include "engine/win_test.h"
+#include "platform/file_system.h"
+#include "support/play_program.h"
+
+using namespace kst;
+
+namespace {
+
+// The fixture's FreeCell in a program folder of its own, where the recorder writes.
+struct DemoRecorder : ::testing::Test {
+    test::PlayProgram p;
+    std::string error;
+
+    DemoSearchResult record(const char* deal, int64_t positions) {
+        DemoSearchLimits limits;
+        limits.maxPositions = positions;
+        return fnRecordDemo(p.dir.path(), 1, deal, limits, error);
+    }
+};
+
+} // namespace
+
+// What the recorder writes is a demonstration the demo panel can step through from the deal to
+// the win and back.
+TEST_F(DemoRecorder, AWonDealBecomesADemonstrationThatReplaysToTheWin) {
+    DemoSearchResult r = record("0000000000003", 20000);
+    ASSERT_TRUE(r.won) << error << " after " << r.positions << " positions";
+    EXPECT_TRUE(error.empty());
+    ASSERT_TRUE(fnFileExists(p.dir.file("Demos/G0001.GAM")));
+
+    ASSERT_TRUE(fnSelectGame(p.st, 1, "FreeCell", "Player 1", false));
+    fnToggleDemo(p.st);
+    ASSERT_TRUE(p.st.DemoMode);
+    EXPECT_TRUE(p.ui.infos.empty());
+    EXPECT_EQ(p.field(pref::DealNumber, pref::DealNumberW), "0000000000003");
+    EXPECT_EQ(fnDemoPosition(p.st), 1);
+    const int last = fnDemoLastPosition(p.st);
+    EXPECT_GT(last, 52); // every card reached a foundation, one step at least each
+    EXPECT_FALSE(fnIsGameWon(p.st));
+    fnDemoGoto(p.st, 1, last);
+    EXPECT_TRUE(fnIsGameWon(p.st));
+    fnDemoGoto(p.st, last, 1);
+    EXPECT_EQ(fnDemoPosition(p.st), 1);
+    EXPECT_EQ(p.ui.beeps, 0);
+}
+
+// The same deal and budget give the same file, so a build ships the same demonstrations.
+TEST_F(DemoRecorder, TheSameSearchRecordsTheSameFile) {
+    ASSERT_TRUE(record("0000000000003", 20000).won);
+    const auto first = fnReadWholeFile(p.dir.file("Demos/G0001.GAM"));
+    ASSERT_TRUE(record("0000000000003", 20000).won);
+    EXPECT_EQ(fnReadWholeFile(p.dir.file("Demos/G0001.GAM")), first);
+}
+
+// Out of positions: nothing is written and nothing is wrong; refused input is named.
+TEST_F(DemoRecorder, NoWinWritesNothing) {
+    DemoSearchResult r = record("0000000000003", 50);
+    EXPECT_FALSE(r.won);
+    EXPECT_FALSE(r.exhausted);
+    EXPECT_EQ(r.positions, 50);
+    EXPECT_TRUE(error.empty());
+    EXPECT_FALSE(fnFileExists(p.dir.file("Demos/G0001.GAM")));
+
+    EXPECT_FALSE(fnRecordDemo(p.dir.path(), 777, "1", {}, error).won);
+    EXPECT_NE(error.find("777"), std::string::npos) << error;
+}
