@@ -97,10 +97,13 @@ bool reserveHit(const SharedState& st, int x, int y, PileHit& out) {
         PileId pile{PileKind::Reserve, i};
         if (!fnPilePlaced(st, pile) || fnCardsInPile(st, pile) == 0) continue;
         PileRect rect = baseRect(st, pile);
-        if (vertical(style))
+        if (vertical(style)) {
             rect.bottom = fnPileBottom(st, pile);
-        else
+        } else {
             rect = topCardRect(st, pile);
+            // Where covered reserve cards may be played, each is pressed where it shows in the fan.
+            if (st.GameDef[gd::CoveredReserveDrag] == -11) rect.left = baseRect(st, pile).left;
+        }
         if (!rect.contains(x, y)) continue;
         int left = 0, top = 0;
         int card = fnCardAtPointInPile(st, pile, x, y, left, top);

@@ -173,13 +173,17 @@ bool MouseController::pressOnCard(const PileHit& hit, bool& single) {
 // buffer and the window lose the cards, the picture keeps them. The picture is not shown yet.
 void MouseController::liftPicture(int card, bool single, const PileRect& hit, bool shadow) {
     TableGfx& g = w_.gfx();
+    const int where = fnWhereIsCard(st, card);
     int height = st.CardHeight;
     if (!single) {
-        const int where = fnWhereIsCard(st, card);
         height = std::max(st.CardHeight,
                           fnPileBottom(st, PileId{PileKind::Tableau, where - 1}) - hit.top);
     }
     const QRect body(hit.left, hit.top, st.CardWidth, height);
+    // A covered card taken alone (a fanned reserve's) shows whole in its picture.
+    if (single && (loc::isReserve(where) || loc::isTableau(where)) && !fnFindCardPile(st, card) &&
+        !fnIsCardFaceDown(st, card))
+        fnDrawCard(g, card, hit.left, hit.top, 0, Canvas::Window, false);
     picture_ = MovingPicture{};
     picture_.image = g.WindowImage.copy(body);
     picture_.shadow = shadow;

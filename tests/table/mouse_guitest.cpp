@@ -33,7 +33,7 @@ using kst::test::ProgramFolder;
 namespace {
 
 constexpr int kFreeCell = 1, kKlondike = 2, kMonteCarlo = 91, kGolf = 110, kPokerSquare = 130,
-              kSevenUp = 119;
+              kSevenUp = 119, kFlowerGarden = 132;
 
 struct Table {
     ProgramFolder folder;
@@ -455,6 +455,22 @@ class MouseTest : public QObject {
         t.release(at);
         QVERIFY(!fnCardInString(fnCardText(seven), fnPileCards(t.st, tableau(0))));
         QCOMPARE(t.top(PileId{PileKind::Stock, 2}), seven);
+    }
+
+    void aCoveredCardOfTheFlowerGardenFanIsDraggedAlone() {
+        Table& t = table(kFlowerGarden);
+        const PileId fan{PileKind::Reserve, 0};
+        const int count = fnCardsInPile(t.st, fan);
+        const int covered = fnPileEntry(fnPileCards(t.st, fan), 3);
+        const PileRect r = fnCardRectInPile(t.st, fan, 3);
+        const QPoint at(r.left + 5, r.top + 30);
+        t.press(at);
+        QVERIFY(t.mouse()->dragging());
+        t.send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, at + QPoint(0, 300));
+        // Let go over nothing: it flies back to its place in the fan.
+        t.release(at + QPoint(0, 300));
+        QCOMPARE(fnCardsInPile(t.st, fan), count);
+        QCOMPARE(fnPileEntry(fnPileCards(t.st, fan), 3), covered);
     }
 
     void aRightButtonPressEndsTheWinningAnimation() {
