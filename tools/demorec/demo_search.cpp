@@ -1,6 +1,7 @@
 #include "demo_search.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "engine/game_moves.h"
 #include "engine/headless_start.h"
 #include "engine/history.h"
+#include "engine/pairing_press.h"
 #include "engine/piles.h"
 #include "engine/player_moves.h"
 #include "engine/saved_game_file.h"
@@ -37,10 +39,11 @@ constexpr int kGolfTypes[] = {2, 12, 15};
 // One thing the player can try: a card to a target pile, a click on the stock, or a pair of
 // cards chosen in a pairing game.
 struct Action {
-    enum Kind : uint8_t { Move, Stock, Pair } kind = Move;
+    enum Kind : uint8_t { Move, Stock, Pair, Select, SelectStock } kind = Move;
     uint8_t targetKind = 0; // namespace kind
     uint8_t index = 0;      // 0-based pile of that kind
     int16_t card = 0, second = 0;
+    std::array<int16_t, 6> chosen{}; // Select: the cards pressed in turn, 0 after the last
 };
 
 int word(const SharedState& st, int n) {
@@ -95,6 +98,14 @@ std::string describe(const Action& a) {
         return "a click on the stock";
     case Action::Pair:
         return "the pair " + fnIntToZeroPadStr(a.card, 3) + " " + fnIntToZeroPadStr(a.second, 3);
+    case Action::Select: {
+        std::string text = "the selection";
+        for (int16_t c : a.chosen)
+            if (c > 0) text += " " + fnIntToZeroPadStr(c, 3);
+        return text;
+    }
+    case Action::SelectStock:
+        return "a press on the stock";
     }
     return {};
 }
@@ -123,7 +134,7 @@ std::vector<Action> candidates(SharedState& st) {
         auto add = [&](int rank, uint8_t targetKind, int index, const std::string& name) {
             if (fnCanDropOn(st, card, name))
                 ranked.emplace_back(
-                    rank, Action{Action::Move, targetKind, uint8_t(index), int16_t(card), 0});
+                    rank, Action{Action::Move, targetKind, uint8_t(index), int16_t(card), 0, {}});
         };
         if (!fromFoundation)
             for (int f = 0; f < foundations; ++f)
@@ -152,7 +163,7 @@ std::vector<Action> candidates(SharedState& st) {
         for (int t = 0; t < tableaus; ++t)
             if (int card = fnPileTopCard(fnPile(st.TableauPiles, t)); card > 0)
                 ranked.emplace_back(
-                    0, Action{Action::Move, uint8_t(kind::SecondWaste), 0, int16_t(card), 0});
+                    0, Action{Action::Move, uint8_t(kind::SecondWaste), 0, int16_t(card), 0, {}});
     } else {
         for (int t = 0; t < tableaus; ++t) {
             std::string_view pile = fnPile(st.TableauPiles, t);
@@ -172,7 +183,7 @@ std::vector<Action> candidates(SharedState& st) {
                 if (int card = fnPileTopCard(fnPile(st.FoundationPiles, f)); card > 0)
                     offer(card, 7, false, true);
     }
-    if (word(st, gd::StockCount) > 0) ranked.emplace_back(6, Action{Action::Stock, 0, 0, 0, 0});
+    if (word(st, gd::StockCount) > 0) ranked.emplace_back(6, Action{Action::Stock, 0, 0, 0, 0, {}});
 
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -207,14 +218,58 @@ std::vector<Action> pairCandidates(const SharedState& st) {
     std::vector<Action> out;
     for (size_t i = 0; i < free.size(); ++i) {
         const int rank = fnCardRank(free[i]);
-        if (rank == sum) out.push_back({Action::Pair, 0, 0, int16_t(free[i]), 0});
+        if (rank == sum) out.push_back({Action::Pair, 0, 0, int16_t(free[i]), 0, {}});
         for (size_t j = i + 1; j < free.size(); ++j)
             if (rank + fnCardRank(free[j]) == sum)
-                out.push_back({Action::Pair, 0, 0, int16_t(free[i]), int16_t(free[j])});
+                out.push_back({Action::Pair, 0, 0, int16_t(free[i]), int16_t(free[j]), {}});
         if (stockTop > 0 && rank + fnCardRank(stockTop) == sum)
-            out.push_back({Action::Pair, 0, 0, int16_t(free[i]), int16_t(stockTop)});
+            out.push_back({Action::Pair, 0, 0, int16_t(free[i]), int16_t(stockTop), {}});
     }
-    if (word(st, gd::StockCount) > 0) out.push_back({Action::Stock, 0, 0, 0, 0});
+    if (word(st, gd::StockCount) > 0) out.push_back({Action::Stock, 0, 0, 0, 0, {}});
+    return out;
+}
+
+// Games that select by their rule word: every set of pressable cards that the rule completes
+// (found by growing sets the rule does not refuse), a face-down top card to turn, and the press
+// on the stock of the games that deal from it. A pile offers its top card; a game of one pile
+// (a row) offers all of it.
+std::vector<Action> selectionCandidates(SharedState& st) {
+    std::vector<Action> out;
+    std::vector<int> pressable;
+    const int tableaus = fnTableausInUse(st);
+    for (int t = 0; t < tableaus; ++t) {
+        std::string_view pile = fnPile(st.TableauPiles, t);
+        const int n = fnPileCardCount(pile);
+        for (int slot = tableaus == 1 ? 0 : n - 1; slot >= 0 && slot < n; ++slot) {
+            const int card = fnCardAt(pile, size_t(3 * slot));
+            if (card <= 0) continue;
+            if (!fnIsCardFaceDown(st, card))
+                pressable.push_back(card);
+            else if (slot == n - 1)
+                out.push_back({Action::Select, 0, 0, 0, 0, {int16_t(card)}});
+        }
+    }
+    std::string& selection = st.FoundationPiles[0];
+    const std::string before = selection;
+    Action chosen{Action::Select, 0, 0, 0, 0, {}};
+    std::function<void(size_t, size_t)> grow = [&](size_t from, size_t size) {
+        for (size_t i = from; i < pressable.size(); ++i) {
+            chosen.chosen[size] = int16_t(pressable[i]);
+            selection += fnCardText(pressable[i]);
+            if (!fnSelectionBreaksRule(st)) {
+                if (fnSelectionComplete(st))
+                    out.push_back(chosen);
+                else if (size + 1 < chosen.chosen.size())
+                    grow(i + 1, size + 1);
+            }
+            selection.resize(selection.size() - 3);
+            chosen.chosen[size] = 0;
+        }
+    };
+    selection.clear();
+    grow(0, 0);
+    selection = before;
+    out.push_back({Action::SelectStock, 0, 0, 0, 0, {}});
     return out;
 }
 
@@ -237,6 +292,15 @@ bool apply(SharedState& st, const Action& a, uint64_t before) {
         // A selection left over means nothing was removed: take it back.
         while (int card = fnPileTopCard(fnPile(st.FoundationPiles, 0)))
             fnTogglePairSelection(st, card);
+        return positionKey(st) != before;
+    case Action::Select:
+        for (int16_t c : a.chosen)
+            if (c > 0) fnPairingCardPress(st, c);
+        while (int card = fnPileTopCard(fnPile(st.FoundationPiles, 0)))
+            fnPairingCardPress(st, card);
+        return positionKey(st) != before;
+    case Action::SelectStock:
+        if (!fnPairingStockPress(st)) return false;
         return positionKey(st) != before;
     }
     return false;
@@ -294,14 +358,17 @@ bool backTo(SharedState& st, const Frame& frame) {
 } // namespace
 
 bool fnDemoSearchable(const SharedState& st) {
-    return word(st, gd::PairSum) == 0 && word(st, gd::GameType) != kPokerGrid;
+    return word(st, gd::GameType) != kPokerGrid;
 }
 
 DemoSearchResult fnSearchWin(SharedState& st, const DemoSearchLimits& limits) {
     DemoSearchResult result;
     if (!fnDemoSearchable(st)) return result;
     st.AutoplayOn = limits.autoplay;
-    const auto actionsHere = [&] { return isPairing(st) ? pairCandidates(st) : candidates(st); };
+    const auto actionsHere = [&] {
+        if (fnIsSelectionPairingGame(st)) return selectionCandidates(st);
+        return isPairing(st) ? pairCandidates(st) : candidates(st);
+    };
     std::unordered_set<uint64_t> seen;
     std::vector<Frame> path;
     path.push_back(frameHere(st, actionsHere()));
@@ -352,7 +419,7 @@ DemoSearchResult fnRecordDemo(const std::string& programFolder, int gameId,
     error.clear();
     if (!fnStartHeadlessGame(st, programFolder, gameId, dealNumber, error)) return {};
     if (!fnDemoSearchable(st)) {
-        error = "not searched (cards chosen by selection or placed on a grid)";
+        error = "not searched (cards placed on a grid)";
         return {};
     }
     DemoSearchResult result = fnSearchWin(st, limits);

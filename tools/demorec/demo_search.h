@@ -25,8 +25,8 @@ struct DemoSearchResult {
     std::string error; // why the search had to stop early, "" when it did not
 };
 
-// Whether the search can play the game at all: games whose cards are chosen by a selection of
-// their own rules (game-definition word 34) and the poker grid are not searched.
+// Whether the search can play the game at all: the poker grid, whose cards are placed on a grid
+// for a score, is not searched.
 bool fnDemoSearchable(const SharedState& st);
 
 // Searches from the running game's position. When it finds a win the game stands won with the

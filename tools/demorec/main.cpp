@@ -42,7 +42,7 @@ struct Round {
 };
 constexpr Round kRounds[] = {{12, 2500}, {3, 12000}};
 constexpr int kWorkers = 2;
-constexpr const char* kCacheVersion = "demorec-cache 1";
+constexpr const char* kCacheVersion = "demorec-cache 2";
 
 struct Outcome {
     int id = 0;
