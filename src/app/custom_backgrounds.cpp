@@ -30,6 +30,13 @@ std::string fnBackgroundTextToPath(const std::string& text) {
     return t.substr(open + 2) + t.substr(0, open);
 }
 
+bool fnStorableBackgroundPath(const std::string& path) {
+    if (path.empty()) return false;
+    for (unsigned char c : path)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
 std::vector<std::string> fnReadCustomizedBackgrounds(const IniFile& ini) {
     std::vector<std::string> out;
     for (int i = 0; i < kMaxCustomizedBackgrounds; ++i) {
@@ -41,6 +48,7 @@ std::vector<std::string> fnReadCustomizedBackgrounds(const IniFile& ini) {
 }
 
 bool fnAddCustomizedBackground(IniFile& ini, const std::string& text) {
+    if (!fnStorableBackgroundPath(text)) return false;
     for (int i = 0; i < kMaxCustomizedBackgrounds; ++i)
         if (ini.readString(kSectionCustomBackgrounds, keyOf(i), "").empty())
             return ini.writeString(kSectionCustomBackgrounds, keyOf(i), text);

@@ -20,10 +20,14 @@ std::string fnBackgroundPathToText(const std::string& path);
 // first " (".
 std::string fnBackgroundTextToPath(const std::string& text);
 
+// Whether the settings file can hold the path: no control characters (a line break would split
+// the file's line), nothing empty.
+bool fnStorableBackgroundPath(const std::string& path);
+
 // The entries from index 000 on, up to the first missing or empty one, trailing blanks removed.
 std::vector<std::string> fnReadCustomizedBackgrounds(const IniFile& ini);
-// Writes the text under the first missing or empty index; false when the list is full or the
-// file refused the write.
+// Writes the text under the first missing or empty index; false when the list is full, the text
+// holds a control character or the file refused the write.
 bool fnAddCustomizedBackground(IniFile& ini, const std::string& text);
 // Removes every entry equal to the text and numbers the others again from 000, in order.
 void fnDeleteCustomizedBackground(IniFile& ini, const std::string& text);

@@ -34,6 +34,7 @@
 #include "dialogs/options_trees.h"
 #include "platform/gui/bitmap_animated.h"
 #include "platform/gui/display.h"
+#include "platform/gui/qt_text.h"
 #include "table/card_images.h"
 #include "table/table_drawing.h"
 
@@ -510,8 +511,18 @@ void TfrmCustomize::addCustomizedBackground() {
         st.ui->showInfo("This file is not a picture that can be shown: " + path);
         return;
     }
+    if (!fnStorableBackgroundPath(path)) {
+        // A line break in the name would break the settings file apart.
+        st.ui->showInfo("The name of this file cannot be kept in the settings: " +
+                        fnBytesText(file.simplified()));
+        return;
+    }
     const std::string text = fnBackgroundPathToText(path);
     IniFile ini = fnSettingsFile(st);
+    if (fnReadCustomizedBackgrounds(ini).size() >= size_t(kMaxCustomizedBackgrounds)) {
+        st.ui->showInfo("No more customized backgrounds can be added.");
+        return;
+    }
     if (!fnAddCustomizedBackground(ini, text)) return;
     fnBuildCustomizedBackgroundsTree();
     const QByteArray wanted = QByteArray::fromStdString(text);

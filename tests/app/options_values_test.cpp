@@ -48,6 +48,9 @@ TEST(CustomizedBackgrounds, AddFillsTheFirstGapAndDeleteRenumbers) {
               (std::vector<std::string>{"d.bmp (/x/)", "c.bmp (/x/)"}));
     EXPECT_FALSE(ini.valueExists(kSectionCustomBackgrounds, "Background002"));
     EXPECT_FALSE(ini.valueExists(kSectionCustomBackgrounds, "Background003"));
+    // A line break in a file name would split the settings file's line: refused.
+    EXPECT_FALSE(fnAddCustomizedBackground(ini, "x\n[Preference]\nCard=9.bmp (/x/)"));
+    EXPECT_EQ(fnReadCustomizedBackgrounds(ini).size(), 2u);
 }
 
 TEST(OptionsValues, LoadReadsEachSwitchByItsRule) {

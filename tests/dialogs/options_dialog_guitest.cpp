@@ -286,7 +286,8 @@ class OptionsDialogTest : public QObject {
             f.write("BM not really a picture");
         }
         const QString red = writePicture(pictures.filePath("red (1).bmp"), QColor(200, 0, 0));
-        QStringList answers{broken, red};
+        const QString split = writePicture(pictures.filePath("two\nlines.bmp"), Qt::blue);
+        QStringList answers{broken, split, red};
         QStringList folders;
         auto d = s.open();
         d->choosePicture = [&](const QString& folder) {
@@ -299,10 +300,15 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(s.ui.infos.size(), size_t(1));
         QVERIFY(s.ui.infos[0].find("broken.bmp") != std::string::npos);
         QVERIFY(findNode(d->trvBackGround, "(Double click to customize)"));
+        // A picture whose name the settings file cannot hold is refused too.
+        d->addCustomizedBackground();
+        QCOMPARE(s.ui.infos.size(), size_t(2));
+        QVERIFY(s.ui.infos[1].find("cannot be kept") != std::string::npos);
+        QVERIFY(findNode(d->trvBackGround, "(Double click to customize)"));
         // The next dialog starts where the last file was chosen.
         d->addCustomizedBackground();
-        QCOMPARE(folders.size(), 2);
-        QCOMPARE(folders[1], pictures.path());
+        QCOMPARE(folders.size(), 3);
+        QCOMPARE(folders[2], pictures.path());
         const QString text = "red (1).bmp (" + pictures.path() + "/)";
         QCOMPARE(d->trvBackGround->currentItem()->text(0), text);
         QCOMPARE(d->backgroundImage.pixelColor(100, 100), QColor(200, 0, 0));
