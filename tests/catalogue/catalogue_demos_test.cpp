@@ -1,0 +1,44 @@
+// The demonstrations the build records for the shipped games: each one, opened as the Demo
+// command opens it, replays from the deal to a won table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_catalogue.h"
+#include "app/game_selection.h"
+#include "engine/demo_replay.h"
+#include "engine/win_test.h"
+#include "platform/file_system.h"
+#include "support/play_program.h"
+
+using namespace kst;
+namespace fs = std::filesystem;
+
+TEST(CatalogueDemos, EveryShippedDemonstrationReplaysToTheWin) {
+    test::PlayProgram p;
+    p.dir.write("GAMES.DAT", fnReadWholeFile(KESTROVA_PROGRAM_DIR "/GAMES.DAT").value_or(""));
+    fnLoadGameCatalogue(p.st);
+
+    int demos = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(KESTROVA_PROGRAM_DIR) / "Demos")) {
+        const std::string file = entry.path().filename().string();
+        SCOPED_TRACE(file);
+        ASSERT_EQ(file.size(), 9u); // G<id>.GAM
+        const int id = std::stoi(file.substr(1, 4));
+        p.dir.write("Demos/" + file, fnReadWholeFile(entry.path().string()).value_or(""));
+
+        ASSERT_TRUE(fnSelectGame(p.st, id, fnGameNameFromNumber(p.st, id), "Player 1", false));
+        fnToggleDemo(p.st);
+        ASSERT_TRUE(p.st.DemoMode);
+        EXPECT_FALSE(fnIsGameWon(p.st));
+        fnDemoGoto(p.st, 1, fnDemoLastPosition(p.st));
+        EXPECT_TRUE(fnIsGameWon(p.st)) << fnGameNameFromNumber(p.st, id);
+        fnLeaveDemo(p.st);
+        ++demos;
+    }
+    // The recorder wins well over half of the catalogue; far fewer means it stopped finding wins.
+    EXPECT_GE(demos, 50);
+    EXPECT_TRUE(p.ui.infos.empty());
+    EXPECT_EQ(p.ui.beeps, 0);
+}
