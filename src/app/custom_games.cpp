@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/favourite_games.h"
 #include "app/preference_keys.h"
 #include "app/program_paths.h"
 #include "app/settings_file.h"
@@ -52,26 +53,14 @@ int firstFreeId(const std::vector<Record>& all) {
     return kNoFreeCustomGameId;
 }
 
-// Favourites are the keys "Game000", "Game001", ... up to the first empty one. The entry naming
-// the game goes, the later ones move up one number, so the list keeps no gap.
+// The entry naming the game goes and the later ones move up one key, so the list keeps no gap.
 void removeFavourite(SharedState& st, std::string_view name) {
-    IniFile settings = fnSettingsFile(st);
-    auto key = [](size_t n) { return "Game" + fnIntToZeroPadStr(int64_t(n), 3); };
-    std::vector<std::string> names;
-    for (size_t n = 0; n < 1000; ++n) {
-        std::string value = settings.readString(kSectionFavouriteGames, key(n), "");
-        if (value.empty()) break;
-        names.push_back(value);
-    }
+    std::vector<std::string> names = fnReadFavouriteGames(st);
     const std::string wanted = fnTrimRight(fnTrimLeft(name));
     auto found = std::find(names.begin(), names.end(), wanted);
     if (found == names.end()) return;
-    size_t at = size_t(found - names.begin());
-    settings.deleteKey(kSectionFavouriteGames, key(at));
-    for (size_t n = at + 1; n < names.size(); ++n) {
-        settings.deleteKey(kSectionFavouriteGames, key(n));
-        settings.writeString(kSectionFavouriteGames, key(n - 1), names[n]);
-    }
+    names.erase(found);
+    fnWriteFavouriteGames(st, names);
 }
 
 std::vector<Record> records(const std::vector<std::string>& lines) {

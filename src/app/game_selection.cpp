@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/chooser_folders.h"
 #include "app/custom_games.h"
 #include "app/game_catalogue.h"
 #include "app/game_def_file.h"
@@ -30,12 +31,6 @@ void sortNoCase(std::vector<std::string>& list) {
     std::stable_sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
         return fnCompareTextNoCase(a, b) < 0;
     });
-}
-
-std::string redealsText(int passes) {
-    if (passes == -1) return "Unlimited";
-    if (passes == 0) return "0";
-    return std::to_string(passes - 1);
 }
 
 std::string customFillText(char fill) {
@@ -84,8 +79,8 @@ CustomRulesPage customRulesPage(SharedState& st, int id, const std::string& name
         page.cardsDealt[0] = page.cardsDealt[1] = none;
     }
     if (flags.deals) {
-        page.redeals[0] = customPasses ? redealsText(*customPasses) : std::string();
-        page.redeals[1] = redealsText(base[1]);
+        page.redeals[0] = customPasses ? fnRedealsText(*customPasses) : std::string();
+        page.redeals[1] = fnRedealsText(base[1]);
     } else {
         page.redeals[0] = page.redeals[1] = none;
     }

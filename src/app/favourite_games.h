@@ -1,0 +1,23 @@
+// The favourite games: section "Favourite Games" of the settings file, keys "Game000",
+// "Game001", ... numbered without gaps, each a game's name; readers stop at the first key that
+// is missing or empty. The key order is the order of the chooser's folder and the game menu.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kst {
+
+struct SharedState;
+
+inline constexpr int kFavouriteKeys = 1000;
+
+// The key of the n-th favourite (0-based): "Game" + 3 digits.
+std::string fnFavouriteKey(int n);
+// The stored names in key order, as they stand (also those that name no game).
+std::vector<std::string> fnReadFavouriteGames(SharedState& st);
+// Replaces the whole section with these names, "Game000" first. False when the settings file
+// refused a write (reported once by the file).
+bool fnWriteFavouriteGames(SharedState& st, const std::vector<std::string>& names);
+
+} // namespace kst
