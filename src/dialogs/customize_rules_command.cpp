@@ -7,48 +7,14 @@
 #include "app/text_utils.h"
 #include "dialogs/customize_rules.h"
 #include "engine/game_life.h"
-#include "records/game_statistics.h"
-#include "records/hi_scores.h"
+#include "table/game_deletion.h"
 #include "table/main_window.h"
 
 namespace kst {
 
-namespace {
-
-class WindowDeletion final : public CustomGameDeletion {
-  public:
-    explicit WindowDeletion(TfrmMain& main) : main_(main) {}
-    void selectNoGame() override {
-        SharedState& st = main_.state();
-        fnGameOver(st);
-        fnSetPrefField(st.prefs, pref::Game, pref::GameW, "-1");
-        fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, "");
-        main_.fnEnableGameControls(false);
-        main_.fnPaintEmptyTable();
-    }
-    void clearStatistics(int gameId) override {
-        fnClearStatistics(main_.state(), fnIntToZeroPadStr(gameId, 4), "", true, false);
-    }
-    void clearHiScores(int gameId, const std::string& scoringMode) override {
-        fnClearGameHiScores(main_.state(), gameId, scoringMode);
-    }
-    void refreshGameLists() override { main_.fnBuildFavoriteGamesMenu(); }
-    void showBusy(bool busy) override {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
-
-  private:
-    TfrmMain& main_;
-};
-
-} // namespace
-
 void fnRunCustomizeRulesDialog(TfrmMain& main) {
     SharedState& st = main.state();
-    WindowDeletion deletion(main);
+    MainWindowDeletion deletion(main);
     CustomizeRulesHost host;
     host.deletion = &deletion;
     host.refresh = [&main] { main.fnRefreshMainWindow(); };
@@ -64,6 +30,8 @@ void fnRunCustomizeRulesDialog(TfrmMain& main) {
     TfrmCustomizeRules dialog(st, std::move(host), &main);
     QApplication::restoreOverrideCursor();
     dialog.exec();
+    // The chooser shows the customised games as they now are.
+    main.refreshGameLists();
 }
 
 } // namespace kst

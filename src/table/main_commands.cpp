@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolButton>
+#include <array>
 
 #include "app/game_selection.h"
 #include "app/settings_file.h"
@@ -30,10 +31,7 @@ namespace {
 
 // Commands whose window or engine step is not part of the program yet: their items stay
 // disabled whatever the game's state says.
-constexpr Command kNotYetAvailable[] = {
-    Command::SelectGameNumber, Command::FavoriteGames, Command::TipOfTheDay,
-    Command::Newsletter,       Command::About,
-};
+constexpr std::array<Command, 0> kNotYetAvailable{};
 
 // The product's web site; the "Web_Site" key of section "Parameters" may name another.
 constexpr const char* kDefaultWebSite = "https://kestrova.example.org/";
@@ -149,7 +147,7 @@ void TfrmMain::runCommand(Command c) {
     case Command::HideScore:
         return fnShowScore(false, true);
     default:
-        runRecordCommand(c);
+        if (!runRecordCommand(c)) runDialogCommand(c);
         return;
     }
 }

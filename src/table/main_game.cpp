@@ -76,19 +76,6 @@ void TfrmMain::showGameWon() {
     filter_->setMode(before);
 }
 
-void TfrmMain::openGameChooser() {
-    // Until the game chooser is part of the program, the current game is dealt when none runs.
-    if (st.GameRunning) return;
-    const auto id = fnStrToInt(prefText(st, pref::Game, pref::GameW));
-    if (!id || *id < 0) {
-        fnEnableGameControls(false);
-        return;
-    }
-    const std::string name = fnTrimRight(fnGameNameFromNumber(st, *id));
-    if (!name.empty())
-        fnSelectGame(st, *id, name, prefText(st, pref::UserDefault, pref::UserDefaultW), false);
-}
-
 void TfrmMain::closeFromEngine() {
     // Asked again once the winning animation's loop has returned.
     QTimer::singleShot(0, this, [this] { close(); });

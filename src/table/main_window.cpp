@@ -267,7 +267,7 @@ void TfrmMain::m_AppActivate() {
         fnBuildFavoriteGamesMenu();
         flags.FirstActivationPending = false;
         fnUpgradeStatScrFile(st);
-        // The newsletter invitation and the tip of the day come with their dialogs.
+        fnStartupDialogs();
         openGameChooser();
         if (counter_) counter_->fnCardCounterLoadPrefs([this] { fnToggleCardCounter(); });
     }

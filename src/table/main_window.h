@@ -29,6 +29,7 @@ class TableView;
 class TableMouse;
 class TableSurface;
 class TfrmCardCounter;
+class TfrmOpenGame;
 class ToolbarPanel;
 struct RecordWindowHost;
 
@@ -94,6 +95,14 @@ class TfrmMain final : public QMainWindow {
     void fnPlayRandomGame();
     void fnShowPileSizeHint();
     void fnToggleCardCounter();
+    // The dialogs of games and help (main_dialogs.cpp); the chooser lives as long as the window.
+    void runDialogCommand(Command c);
+    void fnStartupDialogs();
+    TfrmOpenGame* gameChooser();
+    void redrawPairSelection();
+    // The chooser's customised and favourite games and the favourites of the game menu, as the
+    // files now hold them.
+    void refreshGameLists();
 
     // Drawing and repainting.
     void fnRedrawTable();
