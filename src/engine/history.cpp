@@ -39,7 +39,8 @@ void applyLogEntry(SharedState& st, const std::string& entry, int direction) {
     for (size_t p = 0; p + 3 <= entry.size(); p += 3) {
         std::string_view code = std::string_view(entry).substr(p, 3);
         if (code == logev::CountedDeal) st.CountedEvents += direction;
-        if (code == logev::SpecialRedeal) st.PlayState[ps::PassNumber] += int16_t(direction);
+        if (code == logev::SpecialRedeal || code == logev::PlainRedeal)
+            st.PlayState[ps::PassNumber] += int16_t(direction);
     }
 }
 
@@ -108,19 +109,11 @@ bool fnUndoRedo(SharedState& st, bool undo, bool silent) {
     }
 
     fnPushPileHistory(st, !undo, false);
-    bool stockHeldCards = stockHoldsCards(st);
     std::string& fromLog = undo ? st.UndoLog : st.RedoLog;
     std::string& toLog = undo ? st.RedoLog : st.UndoLog;
     std::string entry = fnLogEntryCount(fromLog) > 0 ? fnLogLast(fromLog) : std::string();
     popStep(st, from);
 
-    // A special redeal says so in its log entry; only a plain redeal is read from the stock, so
-    // a special redeal that filled or emptied the stock is not counted twice.
-    if (fnLogCountCode(entry, logev::SpecialRedeal) == 0) {
-        bool stockHoldsNow = stockHoldsCards(st);
-        if (undo && stockHeldCards && !stockHoldsNow) --st.PlayState[ps::PassNumber];
-        if (!undo && !stockHeldCards && stockHoldsNow) ++st.PlayState[ps::PassNumber];
-    }
     if (fnLogEntryCount(fromLog) > 0 && fnLogEntryCount(toLog) > 0) {
         applyLogEntry(st, entry, undo ? -1 : 1);
         toLog = fnLogDropLast(toLog) + entry + ",";
@@ -146,6 +139,27 @@ void fnMergeUndoSteps(SharedState& st, int count) {
         }
         st.UndoLog = fnLogJoinLastTwo(st.UndoLog);
     }
+}
+
+void fnMarkUnmarkedRedeals(SharedState& st) {
+    const std::vector<std::string>& stocks = st.UndoStacks[GroupStock];
+    const int steps = fnUndoSteps(st);
+    if (fnLogEntryCount(st.UndoLog) != steps) return;
+    std::string log;
+    size_t start = 0;
+    for (int i = 0; i < steps; ++i) {
+        size_t comma = st.UndoLog.find(',', start);
+        std::string entry = st.UndoLog.substr(start, comma - start);
+        start = comma + 1;
+        bool emptyBefore = stocks[size_t(i * kStockPiles)].empty();
+        bool filledAfter =
+            i + 1 < steps ? !stocks[size_t((i + 1) * kStockPiles)].empty() : stockHoldsCards(st);
+        if (emptyBefore && filledAfter && fnLogCountCode(entry, logev::SpecialRedeal) == 0 &&
+            fnLogCountCode(entry, logev::PlainRedeal) == 0)
+            entry += logev::PlainRedeal;
+        log += entry + ",";
+    }
+    st.UndoLog = std::move(log);
 }
 
 void fnApplyUndoAvailability(SharedState& st) {

@@ -37,6 +37,13 @@ bool fnUndoRedo(SharedState& st, bool undo, bool silent);
 // be a step before the merged ones.
 void fnMergeUndoSteps(SharedState& st, int count);
 
+// A game file from a program that does not mark its plain redeals in the log shows them only in
+// the piles: a step whose stock was empty and whose next position has a stock again was a
+// redeal. Each such step that carries no redeal code gets the plain-redeal code, so that undo
+// and redo move the pass count. Run on every history read from a file; a log that does not match
+// the steps is left as it is.
+void fnMarkUnmarkedRedeals(SharedState& st);
+
 // Tells the screen whether undo and redo are available ("Undo_Enabled" is not "2").
 void fnApplyUndoAvailability(SharedState& st);
 

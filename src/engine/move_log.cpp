@@ -55,6 +55,11 @@ void fnUndoLogSetLast(SharedState& st, int code) {
     st.UndoLog = fnLogDropLast(st.UndoLog) + fnIntToZeroPadStr(code, 3) + ",";
 }
 
+void fnUndoLogAddCode(SharedState& st, std::string_view code) {
+    if (st.UndoLog.empty()) return;
+    st.UndoLog.insert(st.UndoLog.size() - 1, code);
+}
+
 int fnLogCountCode(std::string_view log, std::string_view code) {
     int count = 0;
     size_t start = 0;

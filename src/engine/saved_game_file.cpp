@@ -8,6 +8,7 @@
 #include "app/text_lines.h"
 #include "app/text_utils.h"
 #include "engine/cards.h"
+#include "engine/move_log.h"
 #include "engine/piles.h"
 
 namespace kst {
@@ -122,7 +123,7 @@ std::string checkPosition(const std::vector<const std::string*>& lines, const Sa
     return {};
 }
 
-// Entries of the form ("001" | "002" | "003")* ",", the count in `entries`.
+// Entries of the form ("001" | "002" | "003" | "004")* ",", the count in `entries`.
 bool logWellFormed(std::string_view log, size_t& entries) {
     entries = 0;
     size_t start = 0;
@@ -133,7 +134,9 @@ bool logWellFormed(std::string_view log, size_t& entries) {
         if (entry.size() % 3 != 0) return false;
         for (size_t p = 0; p < entry.size(); p += 3) {
             std::string_view code = entry.substr(p, 3);
-            if (code != "001" && code != "002" && code != "003") return false;
+            if (code != logev::TableauMove && code != logev::CountedDeal &&
+                code != logev::SpecialRedeal && code != logev::PlainRedeal)
+                return false;
         }
         ++entries;
         start = comma + 1;

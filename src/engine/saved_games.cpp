@@ -106,6 +106,7 @@ void installGame(SharedState& st, const SavedGame& game, bool demo) {
             fnStringToPile(st, *list, int(i), game.piles[line++]);
     st.UndoStacks = game.undo;
     st.UndoLog = game.undoLog;
+    fnMarkUnmarkedRedeals(st);
     fnStartGameClock(st, game.seconds * 1000);
 }
 

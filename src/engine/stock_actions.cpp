@@ -50,6 +50,7 @@ void armRedeal(SharedState& st) {
 void plainRedeal(SharedState& st) {
     ++st.PlayState[ps::PassNumber];
     fnPushPileHistory(st, true, false);
+    fnUndoLogAddCode(st, logev::PlainRedeal);
     std::string flag = st.GameDef[gd::StockFaceDown] == 0 ? "1" : "0";
     bool animate = fnSwitchNotNo(st, pref::RedealAnimation);
     if (animate) st.view->playSoundLoop("Redeal", fnSwitchYes(st, pref::SoundsRedeal));
@@ -98,7 +99,8 @@ void dealFromStock(SharedState& st, MoveCall& call, bool pushed) {
     }
     if (st.GameDef[gd::GameType] == kCountedDealGame) {
         ++st.CountedEvents;
-        fnUndoLogSetLast(st, 2);
+        // Added, not set: the same click's redeal has marked this step already.
+        fnUndoLogAddCode(st, logev::CountedDeal);
     }
 }
 

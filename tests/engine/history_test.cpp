@@ -44,6 +44,8 @@ TEST(MoveLog, EntryOperations) {
     t.st.UndoLog = "002,,";
     fnUndoLogSetLast(t.st, 3);
     EXPECT_EQ(t.st.UndoLog, "002,003,");
+    fnUndoLogAddCode(t.st, logev::CountedDeal);
+    EXPECT_EQ(t.st.UndoLog, "002,003002,");
 }
 
 namespace {
@@ -138,16 +140,28 @@ TEST_F(History, OnlyACountedMoveClearsRedo) {
     EXPECT_EQ(st.RedoLog, "");
 }
 
-TEST_F(History, PlainRedealMovesThePassCountBothWays) {
+// A game file from before the plain-redeal mark: its redeals show only in the piles.
+TEST_F(History, UnmarkedRedealsOfAnOlderFileAreMarkedFromThePiles) {
     lay(st, st.StockPiles, kWasteIndex, {"2C", "3C", "4C"});
     step([&] {
         st.StockPiles[kWasteIndex].clear();
         lay(st, st.StockPiles, kStockIndex, {"4C*", "3C*", "2C*"});
         ++st.PlayState[ps::PassNumber];
     });
-    fnUndoRedo(st, true, false);
+    step([&] {
+        lay(st, st.StockPiles, kStockIndex, {"4C*", "3C*"}), lay(st, st.StockPiles, 1, {"2C"});
+    });
+    step([&] { lay(st, st.TableauPiles, 0, {"AH"}); });
+    ASSERT_EQ(st.UndoLog, ",,,");
+    fnMarkUnmarkedRedeals(st);
+    EXPECT_EQ(st.UndoLog, "004,,,");
+    fnMarkUnmarkedRedeals(st);
+    EXPECT_EQ(st.UndoLog, "004,,,");
+    for (int i = 0; i < 3; ++i)
+        fnUndoRedo(st, true, false);
     EXPECT_EQ(st.PlayState[ps::PassNumber], 1);
-    fnUndoRedo(st, false, false);
+    for (int i = 0; i < 3; ++i)
+        fnUndoRedo(st, false, false);
     EXPECT_EQ(st.PlayState[ps::PassNumber], 2);
 }
 
@@ -159,6 +173,8 @@ TEST_F(History, SpecialRedealToTheStockCountsItsPassOnce) {
         lay(st, st.StockPiles, kStockIndex, {"QH*", "KS*"});
         ++st.PlayState[ps::PassNumber];
     });
+    fnMarkUnmarkedRedeals(st); // a special redeal that filled the stock is not a plain one too
+    EXPECT_EQ(st.UndoLog, "003,");
     fnUndoRedo(st, true, false);
     EXPECT_EQ(st.PlayState[ps::PassNumber], 1);
     EXPECT_EQ(st.RedoLog, "003,");

@@ -130,6 +130,16 @@ TEST_F(SavedGames, UndoWorksAfterReopening) {
     EXPECT_TRUE(fnUndoRedo(p.st, false, false));
 }
 
+TEST_F(SavedGames, ARedealMarkInTheLogIsSavedAndRead) {
+    playFixtureGame();
+    fnUndoLogAddCode(p.st, logev::PlainRedeal);
+    const std::string path = save();
+    ASSERT_TRUE(fnOpenSavedGame(p.st, path));
+    EXPECT_EQ(p.st.UndoLog, ",,002004,");
+    EXPECT_TRUE(fnUndoRedo(p.st, true, false));
+    EXPECT_EQ(p.st.PlayState[ps::PassNumber], 1);
+}
+
 TEST_F(SavedGames, AGameOfAnotherIdSwitchesTheGameAndClearsTheRunCounters) {
     playFixtureGame();
     const std::string path = save();
@@ -248,7 +258,7 @@ TEST_F(SavedGames, DamagedFilesAreRefusedWithTheRunningGameIntact) {
          "undo step 1: card"},
         {"torn undo section", [](auto& l) { l.erase(l.begin() + 69); }, "[UNDO - Stock] is torn"},
         {"log disagrees", [](auto& l) { l.back() = ",,"; }, "does not match"},
-        {"log damaged", [](auto& l) { l.back() = ",,004,"; }, "undo log is damaged"},
+        {"log damaged", [](auto& l) { l.back() = ",,005,"; }, "undo log is damaged"},
         {"missing section", [](auto& l) { l.erase(l.end() - 2, l.end()); },
          "[UNDO - Log] is missing"},
         {"unknown game", [](auto& l) { l[0].replace(8, 4, "0777"); }, "game 0777"},

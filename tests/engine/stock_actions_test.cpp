@@ -72,6 +72,47 @@ TEST_F(Stock, APlainRedealTurnsTheWasteOverAndDealsInTheSameStep) {
     EXPECT_EQ(st.PlayState[ps::PassNumber], 2);
 }
 
+// Undo returns the pass count of the position it returns to, also when the redeal's click left
+// the piles as they were (a draw-three waste of three cards comes straight back).
+TEST_F(Stock, UndoAndRedoOfARedealRestoreThePassCount) {
+    struct Case {
+        int perClick, type;
+        std::initializer_list<std::string_view> waste;
+        const char* log;
+    };
+    const Case cases[] = {
+        {3, 0, {"2C", "3C", "4C"}, "004,"},
+        {3, 0, {"2C", "3C"}, "004,"},
+        {1, 0, {"2C", "3C", "4C", "5C", "6C"}, "004,"},
+        {3, 28, {"2C", "3C", "4C"}, "004002,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waste.size());
+        for (auto* side : {&st.UndoStacks, &st.RedoStacks})
+            for (auto& list : *side)
+                list.clear();
+        st.UndoLog.clear();
+        st.RedoLog.clear();
+        st.PlayState[ps::PassNumber] = 1;
+        st.StockPiles[kStockIndex].clear();
+        setWords(st, {{gd::CardsPerClick, c.perClick}, {gd::GameType, c.type}});
+        lay(st, st.StockPiles, kWasteIndex, c.waste);
+        auto before = position(st);
+        test::stockClick(st);
+        auto after = position(st);
+        ASSERT_EQ(st.PlayState[ps::PassNumber], 2);
+        EXPECT_EQ(st.UndoLog, c.log);
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_TRUE(fnUndoRedo(st, true, false));
+            EXPECT_EQ(position(st), before);
+            EXPECT_EQ(st.PlayState[ps::PassNumber], 1);
+            EXPECT_TRUE(fnUndoRedo(st, false, false));
+            EXPECT_EQ(position(st), after);
+            EXPECT_EQ(st.PlayState[ps::PassNumber], 2);
+        }
+    }
+}
+
 TEST_F(Stock, PassesRunOut) {
     st.GameDef[gd::Passes] = 3;
     lay(st, st.StockPiles, kWasteIndex, {"2C", "3C"});
