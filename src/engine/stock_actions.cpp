@@ -203,6 +203,9 @@ void fnMonteCarloBranch(SharedState& st, MoveCall& call) {
         anyEmpty = anyEmpty || empty;
     }
     if (!(stockPile(st).empty() ? gap : anyEmpty)) return;
+    // The press is a move of the player's own, taken back on its own; the refill below is part
+    // of it.
+    fnPushPileHistory(st, true, false);
     st.FoundationPiles[0].clear();
     st.view->tableChanged();
     for (int i = 0; i < t; ++i) {

@@ -4,6 +4,7 @@
 
 #include "app/game_def_words.h"
 #include "engine/cards.h"
+#include "engine/history.h"
 #include "engine/pairing_press.h"
 #include "engine/piles.h"
 #include "support/test_games.h"
@@ -12,6 +13,7 @@ using namespace kst;
 using test::card;
 using test::lay;
 using test::pile;
+using test::position;
 using test::setWords;
 
 namespace {
@@ -134,6 +136,35 @@ TEST_F(Pairing, PressesSelectRefuseAndRemoveAPairThenRefill) {
     // The gaps are dealt again from the stock, its top card first.
     EXPECT_EQ(st.TableauPiles[0], pile({"3C"}));
     EXPECT_EQ(st.TableauPiles[1], pile({"2C"}));
+}
+
+TEST_F(Pairing, MonteCarloStockPressIsAStepOfItsOwn) {
+    game(8, 2);
+    // A full grid of clubs and spades around the pair, three hearts on the stock.
+    for (int i = 0, code = 27; i < 25; ++i, ++code) {
+        st.TableauPiles[size_t(i)] = fnCardText(code);
+        fnSetCardFaceFlag(st.CardTable, code, "1");
+    }
+    lay(st, st.TableauPiles, 0, {"5H"});
+    lay(st, st.TableauPiles, 6, {"5D"});
+    lay(st, st.StockPiles, kStockIndex, {"KH*", "QH*", "JH*"});
+    auto dealt = position(st);
+    fnPairingCardPress(st, card("5H"));
+    fnPairingCardPress(st, card("5D"));
+    auto paired = position(st);
+    ASSERT_TRUE(st.TableauPiles[0].empty());
+    ASSERT_TRUE(fnPairingStockPress(st));
+    auto pressed = position(st);
+    ASSERT_NE(pressed, paired);
+    ASSERT_EQ(fnUndoSteps(st), 2);
+
+    EXPECT_TRUE(fnUndoRedo(st, true, false));
+    EXPECT_EQ(position(st), paired);
+    EXPECT_TRUE(fnUndoRedo(st, true, false));
+    EXPECT_EQ(position(st), dealt);
+    EXPECT_TRUE(fnUndoRedo(st, false, false));
+    EXPECT_TRUE(fnUndoRedo(st, false, false));
+    EXPECT_EQ(position(st), pressed);
 }
 
 TEST_F(Pairing, AFaceDownTopIsTurnedUpInsteadOfSelected) {
