@@ -13,32 +13,15 @@
 #include "records/ui/overall_windows.h"
 #include "records/ui/players_dialog.h"
 #include "records/ui/statistics_window.h"
-#include "support/program_folder.h"
+#include "support/started_window.h"
 #include "table/main_window.h"
 #include "table/program_start.h"
 
 using namespace kst;
-using kst::test::ProgramFolder;
 
 namespace {
 
-struct Window {
-    ProgramFolder folder;
-    RecordingUi ui;
-    SharedState st;
-    std::unique_ptr<TfrmMain> w;
-    bool exposed = false;
-
-    Window() {
-        QDir().mkpath(folder.qfile("DATA"));
-        profileWriteString(folder.file("DATA/CFG.DAT"), "Preference", "AutoPlay", "N");
-        fnGlobalsCreate(st, folder.path());
-        st.ui = &ui;
-        w = fnStartProgram(st);
-        exposed = QTest::qWaitForWindowExposed(w.get());
-        QCoreApplication::processEvents();
-    }
-};
+using Window = test::StartedWindow;
 
 // Runs `open`, and while the modal window it opens is up, notes its class and title and closes
 // it. Nothing is noted when no window opened.
