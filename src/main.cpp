@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/shared_state.h"
-#include "platform/gui/qt_sound.h"
+#include "platform/gui/pulse_sound.h"
 #include "platform/gui/qt_ui.h"
 #include "platform/memory_release.h"
 #include "platform/paths.h"
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     kst::QtUi ui;
-    kst::QtSoundOutput sound;
+    kst::PulseSoundOutput sound;
     kst::SharedState st;
     st.ui = &ui;
     st.sound = &sound;

@@ -1,5 +1,5 @@
 // What the program asks of the sound device: play one wave file at a time, or stop. The window
-// side plays through Qt; tests and machines without an audio device use a silent stand-in.
+// side plays through the desktop's sound server; tests use a silent or recording stand-in.
 #pragma once
 
 #include <string>
