@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -71,15 +72,15 @@ class PulseSoundOutput::Server {
     }
 
     // A playback stream for the sound, or none. A named server is never started by the library.
-    pa_simple* open(const pa_sample_spec& spec, const pa_buffer_attr& attr,
+    pa_simple* open(const std::string& name, const pa_sample_spec& spec, const pa_buffer_attr& attr,
                     const std::atomic<bool>& cancelled) {
         std::string to = known();
         if (to.empty()) to = answeringServer(cancelled);
         if (cancelled) return nullptr;
-        pa_simple* stream = to.empty()
-                                ? nullptr
-                                : pa_simple_new(to.c_str(), kProgramName, PA_STREAM_PLAYBACK,
-                                                nullptr, "Sound", &spec, nullptr, &attr, nullptr);
+        pa_simple* stream =
+            to.empty() ? nullptr
+                       : pa_simple_new(to.c_str(), kProgramName, PA_STREAM_PLAYBACK, nullptr,
+                                       name.c_str(), &spec, nullptr, &attr, nullptr);
         std::lock_guard lock(mutex);
         address = stream ? to : std::string();
         if (!stream) nextLook = Clock::now() + kAskAgainAfter;
@@ -100,8 +101,8 @@ class PulseSoundOutput::Server {
 // One sound playing on its own thread until it ends or is cancelled.
 class PulseSoundOutput::Player {
   public:
-    Player(Server& server, WaveSound sound, bool loop)
-        : sound(std::move(sound)), loop(loop), thread([this, &server] {
+    Player(Server& server, WaveSound sound, std::string name, bool loop)
+        : sound(std::move(sound)), name(std::move(name)), loop(loop), thread([this, &server] {
               play(server);
               done = true;
           }) {}
@@ -117,6 +118,7 @@ class PulseSoundOutput::Player {
     void play(Server& server);
 
     const WaveSound sound;
+    const std::string name; // what the desktop's mixer shows
     const bool loop;
     std::atomic<bool> cancelled{false};
     std::atomic<bool> done{false};
@@ -137,7 +139,7 @@ void PulseSoundOutput::Player::play(Server& server) {
     attr.prebuf = uint32_t(frame);
     attr.minreq = uint32_t(-1);
     attr.fragsize = uint32_t(-1);
-    pa_simple* stream = server.open(spec, attr, cancelled);
+    pa_simple* stream = server.open(name, spec, attr, cancelled);
     if (!stream) return;
 
     bool written = true;
@@ -184,7 +186,9 @@ void PulseSoundOutput::play(const std::string& path, SoundMode mode) {
     auto sound = fnReadWave(path);
     if (!sound) return;
     const int durationMs = sound->durationMs();
-    current = std::make_unique<Player>(*server, std::move(*sound), mode == SoundMode::Loop);
+    current = std::make_unique<Player>(*server, std::move(*sound),
+                                       std::filesystem::path(path).stem().string(),
+                                       mode == SoundMode::Loop);
     if (mode == SoundMode::Wait) waitForEnd(*current, durationMs);
 }
 
