@@ -3,11 +3,13 @@
 #include "app/shared_state.h"
 #include "platform/gui/qt_sound.h"
 #include "platform/gui/qt_ui.h"
+#include "platform/memory_release.h"
 #include "platform/paths.h"
 #include "table/main_window.h"
 #include "table/program_start.h"
 
 int main(int argc, char** argv) {
+    kst::fnReturnLargeBlocksToSystem();
     QApplication app(argc, argv);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 

@@ -390,9 +390,9 @@ void TfrmCustomize::selectInitialBackground() {
     QImage preview = blank(sampleSize());
     TableGfx paint(st);
     paint.scale = fnPictureScale(preview);
-    paint.TableBuffer = paint.BackgroundBuffer = preview;
+    paint.TableBuffer = preview;
     fnPaintBackground(paint, Canvas::Table, 0, 0, 0, true, "");
-    backgroundImage = paint.TableBuffer;
+    backgroundImage = paint.tablePicture();
     backgroundPreview->setPixmap(QPixmap::fromImage(backgroundImage));
     fnEnableColourControls(0);
 }
@@ -415,7 +415,6 @@ void TfrmCustomize::fnPreviewBackground() {
     TableGfx paint(st);
     paint.TableBuffer = blank(sampleSize());
     paint.TableBuffer.fill(Qt::black);
-    paint.BackgroundBuffer = paint.TableBuffer.copy();
     paint.scale = fnPictureScale(paint.TableBuffer);
     paint.imageFile = [this, &paint](const std::string& name) {
         QImage picture;
@@ -443,7 +442,7 @@ void TfrmCustomize::fnPreviewBackground() {
     } else if (code == 1) {
         fnFillColour(paint.TableBuffer, v.customColour);
     }
-    backgroundImage = paint.TableBuffer;
+    backgroundImage = paint.tablePicture();
     backgroundPreview->setPixmap(QPixmap::fromImage(backgroundImage));
     fnEnableColourControls(code);
 }

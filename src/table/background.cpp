@@ -29,21 +29,20 @@ QImage numberedPicture(TableGfx& g, const std::string& name) {
     return g.imageFile ? g.imageFile(name) : QImage();
 }
 
-// Paints a background that covers the whole canvas on the canvas and, unless canvasOnly, on the
-// background buffer. The table buffer then starts as the background buffer itself: painted once,
-// and one buffer instead of two until the first card is drawn on it (a QImage copies on write).
-template <typename Paint> void paintCovering(TableGfx& g, Canvas c, bool canvasOnly, Paint paint) {
+// Shows a background on the canvas and, unless canvasOnly, makes it the table's. Shown on the
+// table, it leaves the table without a picture of its own until something is drawn on it.
+void cover(TableGfx& g, Canvas c, bool canvasOnly, const TableBackground& background) {
+    if (!canvasOnly) {
+        g.BackgroundBuffer = background;
+        if (c == Canvas::Table) {
+            g.TableBuffer = QImage();
+            return;
+        }
+    }
     QImage& canvas = g.canvas(c);
-    if (canvasOnly) return paint(canvas);
-    const bool shareable = c == Canvas::Table && canvas.size() == g.BackgroundBuffer.size() &&
-                           canvas.format() == g.BackgroundBuffer.format();
-    // The table's old picture goes first, so that painting the background copies nothing.
-    if (shareable) canvas = QImage();
-    paint(g.BackgroundBuffer);
-    if (shareable)
-        canvas = g.BackgroundBuffer;
-    else
-        paint(canvas);
+    QPainter p(&canvas);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    background.drawPart(p, QPoint(0, 0), QRect(QPoint(0, 0), fnLogicalSize(canvas)));
 }
 
 } // namespace
@@ -64,19 +63,22 @@ void fnPaintBackgroundFromSettings(TableGfx& g, Canvas c) {
 
 void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedColour,
                        bool canvasOnly, const std::string& fileName) {
-    QImage& canvas = g.canvas(c);
-    const int W = fnLogicalSize(g.TableBuffer).width(), H = fnLogicalSize(g.TableBuffer).height();
+    const QSize size = g.tableSize();
+    const int W = size.width(), H = size.height();
     const auto done = [&] {
         if (c == Canvas::Window && g.windowChanged)
-            g.windowChanged(QRect(QPoint(0, 0), fnLogicalSize(canvas)));
+            g.windowChanged(QRect(QPoint(0, 0), g.WindowSize));
     };
     if (g.st.DemoMode) {
-        fnTileImage(canvas, numberedPicture(g, "Y001"), W + 1, H + 1);
+        fnTileImage(g.canvas(c), numberedPicture(g, "Y001"), W + 1, H + 1);
         return done();
     }
+    // The new background, of the table's size and scale.
+    TableBackground background;
+    background.resize(size, g.scale);
     if (mode == 0) {
-        const QColor green = moreThan256Colours() ? QColor(0, 96, 0) : QColor(0, 128, 0);
-        paintCovering(g, c, canvasOnly, [&](QImage& img) { fillAll(img, green); });
+        background.setColour(moreThan256Colours() ? QColor(0, 96, 0) : QColor(0, 128, 0));
+        cover(g, c, canvasOnly, background);
         return done();
     }
     if (mode == 1 || fixedColour != 0) {
@@ -85,14 +87,19 @@ void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedCol
         const int e = g.flags.ScrollBarVisible ? 80 : 1;
         const bool fade =
             prefYes(g.st, pref::FadeBackground, pref::FadeBackgroundW) && moreThan256Colours();
-        const auto paint = [&](QImage& img) {
-            fillAll(img, col);
-            if (fade) {
-                QPainter p(&img);
-                fnGradientFill(p, QRect(0, 0, W + 1, H + e), colourValue, fnRGB(0, 0, 0));
-            }
-        };
-        paintCovering(g, c, canvasOnly, paint);
+        if (fade) {
+            // The bands run across the table: a strip of them repeats along it.
+            QImage strip = fnScaledImage(QSize(std::min(W, 64), H).expandedTo(QSize(1, 1)),
+                                         QImage::Format_RGB32, g.scale);
+            fillAll(strip, col);
+            QPainter p(&strip);
+            fnGradientFill(p, QRect(0, 0, W + 1, H + e), colourValue, fnRGB(0, 0, 0));
+            p.end();
+            background.setTile(strip);
+        } else {
+            background.setColour(col);
+        }
+        cover(g, c, canvasOnly, background);
         return done();
     }
     if (mode == 2) {
@@ -108,19 +115,19 @@ void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedCol
             fnSetPrefField(g.st.prefs, pref::BackgroundDef, pref::BackgroundDefW, "Y");
             return fnPaintBackgroundFromSettings(g, c);
         }
-        paintCovering(g, c, canvasOnly, [&](QImage& img) { fnTileImage(img, pic, W, H); });
+        background.setTile(pic);
+        cover(g, c, canvasOnly, background);
         return done();
     }
     char name[8];
     std::snprintf(name, sizeof name, "B%03d", mode % 1000);
     const QImage pic = numberedPicture(g, name);
     if (mode < 500) {
-        paintCovering(g, c, canvasOnly, [&](QImage& img) {
-            fnTileImage(img, pic, canvasOnly ? W : W + 1, canvasOnly ? H : H + 1);
-        });
+        background.setTile(pic);
+        cover(g, c, canvasOnly, background);
     } else {
-        QPainter(&canvas).drawImage(0, 0, pic);
-        if (!canvasOnly) QPainter(&g.BackgroundBuffer).drawImage(0, 0, pic);
+        QPainter(&g.canvas(c)).drawImage(0, 0, pic);
+        if (!canvasOnly) g.BackgroundBuffer.drawOver(pic);
     }
     done();
 }

@@ -14,9 +14,27 @@ int TableGfx::scrollShift(Canvas c) const {
 }
 
 QImage& TableGfx::canvas(Canvas c) {
-    if (c == Canvas::Table) return TableBuffer;
+    if (c == Canvas::Table) {
+        if (TableBuffer.isNull()) TableBuffer = BackgroundBuffer.image();
+        return TableBuffer;
+    }
     if (WindowImage.isNull()) WindowImage = windowPicture();
     return WindowImage;
+}
+
+QSize TableGfx::tableSize() const {
+    return TableBuffer.isNull() ? BackgroundBuffer.size() : fnLogicalSize(TableBuffer);
+}
+
+QImage TableGfx::tablePicture() const {
+    return TableBuffer.isNull() ? BackgroundBuffer.image() : TableBuffer;
+}
+
+void TableGfx::drawTablePart(QPainter& p, QPoint at, const QRect& logical) const {
+    if (TableBuffer.isNull())
+        BackgroundBuffer.drawPart(p, at, logical);
+    else
+        fnDrawPart(p, at, TableBuffer, logical);
 }
 
 QImage TableGfx::windowPicture(const QRect& r) const {
@@ -37,9 +55,8 @@ QRect TableGfx::paintWindow(QPainter& p, const QRect& r) const {
         fnDrawPart(p, covered.topLeft(), WindowImage, covered);
     } else {
         const int shift = scrollShift(Canvas::Table);
-        covered = QRect(QPoint(0, 0), WindowSize) &
-                  QRect(QPoint(0, -shift), fnLogicalSize(TableBuffer)) & r;
-        fnDrawPart(p, covered.topLeft(), TableBuffer, covered.translated(0, shift));
+        covered = QRect(QPoint(0, 0), WindowSize) & QRect(QPoint(0, -shift), tableSize()) & r;
+        drawTablePart(p, covered.topLeft(), covered.translated(0, shift));
     }
     p.restore();
     return covered;
@@ -50,19 +67,13 @@ void fnSizeBuffers(TableGfx& g, QSize buffer, QSize window) {
         if (fnLogicalSize(img) == size && fnPictureScale(img) == g.scale) return;
         QImage next = fnScaledImage(size, QImage::Format_RGB32, g.scale);
         next.fill(Qt::black);
-        if (!img.isNull()) {
-            QPainter p(&next);
-            p.drawImage(0, 0, img);
-        }
+        QPainter p(&next);
+        p.drawImage(0, 0, img);
+        p.end();
         img = std::move(next);
     };
-    // New buffers are alike (black) until something is drawn: they share one picture till then.
-    const bool fresh = g.TableBuffer.isNull() && g.BackgroundBuffer.isNull();
-    resize(g.BackgroundBuffer, buffer);
-    if (fresh)
-        g.TableBuffer = g.BackgroundBuffer;
-    else
-        resize(g.TableBuffer, buffer);
+    g.BackgroundBuffer.resize(buffer, g.scale);
+    if (!g.TableBuffer.isNull()) resize(g.TableBuffer, buffer);
     g.WindowSize = window;
     if (!g.WindowImage.isNull()) resize(g.WindowImage, window);
 }
@@ -113,7 +124,7 @@ void blitRounded(TableGfx& g, const QImage& pic, int x, int y, int height, Canva
         if (i < 6)
             keep[i] = fnReadLogicalPixel(dst, px, dy + corners[i].dy);
         else
-            keep[i] = fnReadLogicalPixel(g.BackgroundBuffer, px, y + corners[i].dy);
+            keep[i] = g.BackgroundBuffer.pixel(px, y + corners[i].dy);
     }
     if (grey)
         for (int i : {9, 10, 11})
@@ -269,12 +280,17 @@ void fnHighlightCard(TableGfx& g, Canvas c, bool onWindow, int left, int top, in
     invert(onWindow ? c : Canvas::Table);
 }
 
+void fnCopyBackgroundPixel(TableGfx& g, QImage& to, int x, int y, int fromX, int fromY) {
+    if (g.BackgroundBuffer.contains(fromX, fromY))
+        fnWriteLogicalPixel(to, x, y, g.BackgroundBuffer.pixel(fromX, fromY));
+}
+
 void fnRestoreCardCornersRect(TableGfx& g, Canvas c, const QRect& card) {
     QImage& dst = g.canvas(c);
     const int shift = g.scrollShift(c);
     for (const Corner k : cornerPixels(card.width(), card.height())) {
         const int x = card.left() + k.dx, y = card.top() + k.dy;
-        fnCopyLogicalPixel(dst, x, y + shift, g.BackgroundBuffer, x, y);
+        fnCopyBackgroundPixel(g, dst, x, y + shift, x, y);
     }
     notify(g, c, card);
 }
@@ -288,8 +304,8 @@ void fnCopyBackgroundRect(TableGfx& g, Canvas c, const QRect& windowRect) {
     {
         QPainter p(&g.canvas(c));
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        fnDrawPart(p, windowRect.topLeft() + QPoint(0, g.scrollShift(c)), g.BackgroundBuffer,
-                   windowRect);
+        g.BackgroundBuffer.drawPart(p, windowRect.topLeft() + QPoint(0, g.scrollShift(c)),
+                                    windowRect);
     }
     notify(g, c, windowRect);
 }
@@ -300,8 +316,8 @@ void fnCopyTableToWindow(TableGfx& g, const QRect& windowRect) {
     if (!g.WindowImage.isNull()) {
         QPainter p(&g.WindowImage);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        fnDrawPart(p, windowRect.topLeft(), g.TableBuffer,
-                   windowRect.translated(0, g.st.PlayState[ps::VertScrollOffset]));
+        g.drawTablePart(p, windowRect.topLeft(),
+                        windowRect.translated(0, g.st.PlayState[ps::VertScrollOffset]));
     }
     notify(g, Canvas::Window, windowRect);
 }
@@ -311,11 +327,15 @@ void fnPaintTableFromBuffer(TableGfx& g) {
 }
 
 void fnCopyBackgroundToCanvas(TableGfx& g, Canvas c) {
-    // The screen-sized area, from the buffers' origin to the canvas's origin.
-    {
+    // The screen-sized area, from the buffers' origin to the canvas's origin. The table buffer
+    // is as large as the background: all of it would be the background, so it goes.
+    if (c == Canvas::Table) {
+        g.TableBuffer = QImage();
+    } else {
         QPainter p(&g.canvas(c));
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, g.BackgroundBuffer);
+        g.BackgroundBuffer.drawPart(p, QPoint(0, 0),
+                                    QRect(QPoint(0, 0), g.BackgroundBuffer.size()));
     }
     notify(g, c, QRect(QPoint(0, 0), g.WindowSize));
 }

@@ -78,7 +78,7 @@ void TfrmMain::fnSetPause(bool on) {
     const int y2 = y1 + size1.height() + 15;
     const int shift = gfx_.scrollShift(Canvas::Table);
     {
-        QPainter p(&gfx_.TableBuffer);
+        QPainter p(&gfx_.canvas(Canvas::Table));
         if (!pic1.isNull()) p.drawImage(x1, y1 + shift, pic1);
         if (!pic2.isNull()) p.drawImage(x2, y2 + shift, pic2);
     }
@@ -103,7 +103,7 @@ void TfrmMain::fnSetPause(bool on) {
             if (next != x) {
                 fnCopyBackgroundRect(gfx_, Canvas::Table, QRect(QPoint(x, y1), size1));
                 {
-                    QPainter p(&gfx_.TableBuffer);
+                    QPainter p(&gfx_.canvas(Canvas::Table));
                     p.drawImage(next, y1 + shift, pic1);
                 }
                 x = next;

@@ -154,7 +154,7 @@ void TfrmMain::fnMainFormResized() {
     // The buffers hold the screen and a margin; a window wider or taller than the primary screen
     // (one that spans two screens) widens them, so that no part of the table goes unpainted.
     const QSize normal = primaryScreenSize().expandedTo(surface_->size()) + QSize(30, 30);
-    QSize buffer = fnLogicalSize(gfx_.TableBuffer).expandedTo(QSize(normal.width(), 0));
+    QSize buffer = gfx_.tableSize().expandedTo(QSize(normal.width(), 0));
     if (panels_.scrBarMain->isHidden())
         buffer = normal;
     else
@@ -175,8 +175,7 @@ void TfrmMain::fnUpdateTableScrollBar() {
     const bool allowed = prefText(st, pref::VertScrollBar, pref::VertScrollBarW) == "Y" &&
                          (spread == 1 || spread == 8);
     const bool visible = !bar->isHidden();
-    const bool moreRoom =
-        (!visible && C < L) || (visible && fnLogicalSize(gfx_.TableBuffer).height() - 2 * H < L);
+    const bool moreRoom = (!visible && C < L) || (visible && gfx_.tableSize().height() - 2 * H < L);
     if (visible && (!allowed || C >= L)) {
         {
             const QSignalBlocker quiet(bar);
@@ -191,7 +190,7 @@ void TfrmMain::fnUpdateTableScrollBar() {
     }
     if (moreRoom && allowed) {
         const int E = 2 * H + (L - C);
-        fnSizeBuffers(gfx_, fnLogicalSize(gfx_.TableBuffer) + QSize(0, E), gfx_.WindowSize);
+        fnSizeBuffers(gfx_, gfx_.tableSize() + QSize(0, E), gfx_.WindowSize);
         bar->setMaximum(bar->maximum() + E - 30);
         bar->show();
         gfx_.flags.ScrollBarVisible = true;

@@ -60,7 +60,7 @@ void repairTopCorners(TableGfx& g, Canvas c, const QRect& r) {
     const int l = r.left(), t = r.top(), rr = r.left() + r.width() - 1;
     for (auto [px, py] : {std::pair{l, t}, std::pair{l + 1, t}, std::pair{l, t + 1},
                           std::pair{rr, t}, std::pair{rr - 1, t}, std::pair{rr, t + 1}})
-        fnCopyLogicalPixel(dst, px, py + shift, g.BackgroundBuffer, px, py);
+        fnCopyBackgroundPixel(g, dst, px, py + shift, px, py);
     if (c == Canvas::Window && g.windowChanged) g.windowChanged(r);
 }
 

@@ -21,6 +21,8 @@ void fnDrawAllPileBases(TableGfx& g, Canvas c);
 void fnHighlightCard(TableGfx& g, Canvas c, bool onWindow, int left, int top, int right,
                      int bottom);
 void fnRestoreCardCornersRect(TableGfx& g, Canvas c, const QRect& card);
+// Copies one background pixel to a canvas when both places lie inside them.
+void fnCopyBackgroundPixel(TableGfx& g, QImage& to, int x, int y, int fromX, int fromY);
 void fnRestoreCardCornersScreenAndBuffer(TableGfx& g, const QRect& card);
 
 // Copies a window-position rectangle of the background buffer onto a canvas.

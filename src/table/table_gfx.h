@@ -1,6 +1,8 @@
 // The window side's drawing state: the canvases of the table and the pictures drawn on them.
 // The table buffer holds the whole table in table coordinates; the background buffer holds the
 // background alone; the window canvas is what the window shows, and its paint event copies it.
+// A table that shows its background alone (before a deal, say) keeps no picture of its own: the
+// table buffer is made from the background when something is first drawn on it.
 #pragma once
 
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "table/lazy_picture.h"
+#include "table/table_background.h"
 
 namespace kst {
 
@@ -62,7 +65,9 @@ struct TableGfx {
     // The canvases hold this many pixels per logical pixel each way: the scale of the pictures
     // for the screen. Every position the drawing routines take is logical.
     int scale = 1;
-    QImage TableBuffer, BackgroundBuffer;
+    // Null while the table shows the background alone; canvas(Canvas::Table) makes it.
+    QImage TableBuffer;
+    TableBackground BackgroundBuffer;
     // The window canvas, WindowSize (logical) large. While the window shows the table buffer as
     // it stands (at the scroll position), which it does most of the time, it keeps no picture of
     // its own: WindowImage is null. Drawing on the window canvas makes one from the table;
@@ -88,8 +93,13 @@ struct TableGfx {
     // canvases of the given drawing state.
     std::function<void(TableGfx&)> drawOverlays;
 
-    // The window canvas is made on demand.
+    // The window canvas and the table buffer are made on demand.
     QImage& canvas(Canvas c);
+    // The table's logical size, and its picture (the background's while it holds no other).
+    QSize tableSize() const;
+    QImage tablePicture() const;
+    // Draws a logical rectangle of the table with its top left at `at`.
+    void drawTablePart(QPainter& p, QPoint at, const QRect& logical) const;
     int scrollShift(Canvas c) const;
     // What the window shows in a rectangle of its own.
     QImage windowPicture(const QRect& r) const;

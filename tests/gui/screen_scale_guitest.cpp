@@ -26,8 +26,9 @@ class ScreenScaleTest : public QObject {
         QCOMPARE(s.w->devicePixelRatio(), 2.0);
         TableGfx& g = s.w->gfx();
         QCOMPARE(g.scale, kTwinScale);
-        QImage window = g.windowPicture();
-        for (const QImage* canvas : {&g.TableBuffer, &g.BackgroundBuffer, &window})
+        const QImage window = g.windowPicture(), table = g.tablePicture(),
+                     background = g.BackgroundBuffer.image();
+        for (const QImage* canvas : {&table, &background, &window})
             QCOMPARE(canvas->devicePixelRatio(), double(kTwinScale));
         // The window canvas covers the table in logical pixels.
         QCOMPARE(fnLogicalSize(window), s.w->table()->size());

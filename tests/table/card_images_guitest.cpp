@@ -229,7 +229,7 @@ class CardImagesTest : public QObject {
         QCOMPARE(backs, (std::set<std::string>{"001", "011", "027"}));
         QCOMPARE(t.ui.exitCode, -1);
         QCOMPARE(
-            t.g.BackgroundBuffer.pixelColor(10, 10),
+            t.g.BackgroundBuffer.image().pixelColor(10, 10),
             QImage(source + "B" + QString::fromStdString(t.field(pref::BackgroundBmp, 4)) + ".bmp")
                 .pixelColor(10, 10));
     }

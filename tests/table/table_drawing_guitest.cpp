@@ -104,7 +104,7 @@ struct Table {
         fnPaintBackgroundFromSettings(g, Canvas::Table);
         fnDrawTable(g, Canvas::Table, false);
     }
-    QColor at(int x, int y) const { return logicalColour(g.TableBuffer, x, y); }
+    QColor at(int x, int y) const { return logicalColour(g.tablePicture(), x, y); }
 };
 
 } // namespace
@@ -124,8 +124,9 @@ class TableDrawingTest : public QObject {
 
     void theCanvasesCarryTheScale() {
         Table t;
-        QImage window = t.g.windowPicture();
-        for (const QImage* canvas : {&t.g.TableBuffer, &t.g.BackgroundBuffer, &window}) {
+        const QImage window = t.g.windowPicture(), table = t.g.tablePicture(),
+                     background = t.g.BackgroundBuffer.image();
+        for (const QImage* canvas : {&table, &background, &window}) {
             QCOMPARE(canvas->devicePixelRatio(), double(gScale));
             QCOMPARE(fnLogicalSize(*canvas), QSize(800, 700));
         }
@@ -267,17 +268,26 @@ class TableDrawingTest : public QObject {
         QCOMPARE(t.g.windowPicture(), fnCopyPart(t.g.TableBuffer, window.translated(0, 50)));
     }
 
-    void aTableOfBackgroundAloneSharesTheBackgroundBuffer() {
+    void aTableOfBackgroundAloneHoldsNoPictureOfItsOwn() {
         for (const char* mode : {"Y", "N"}) { // the default green, a colour
             Table t;
             fnSetPrefField(t.st.prefs, 27, 1, mode);
-            fnPaintBackgroundFromSettings(t.g, Canvas::Table);
-            QCOMPARE(t.g.TableBuffer.cacheKey(), t.g.BackgroundBuffer.cacheKey());
-            // The first card drawn on the table leaves the background buffer as it was.
-            const QImage background = t.g.BackgroundBuffer.copy();
             fnDrawCard(t.g, 1, 20, 20, 0, Canvas::Table, false);
+            fnPaintBackgroundFromSettings(t.g, Canvas::Table);
+            QVERIFY(t.g.TableBuffer.isNull());
+            const QImage background = t.g.BackgroundBuffer.image();
+            QCOMPARE(t.g.windowPicture(), fnCopyPart(background, QRect(0, 0, 800, 700)));
+            // The first card drawn makes the table's picture; the background stays as it was,
+            // and shows at the card's bottom corners.
+            fnDrawCard(t.g, 1, 20, 20, 0, Canvas::Table, false);
+            QVERIFY(!t.g.TableBuffer.isNull());
             QCOMPARE(t.at(20 + CW / 2, 20 + CH / 2), faceColour(1));
-            QCOMPARE(t.g.BackgroundBuffer, background);
+            QCOMPARE(t.at(20, 20 + CH - 1), logicalColour(background, 20, 20 + CH - 1));
+            QCOMPARE(t.g.BackgroundBuffer.image(), background);
+            // Erasing the whole table to its background lets its picture go again.
+            fnCopyBackgroundToCanvas(t.g, Canvas::Table);
+            QVERIFY(t.g.TableBuffer.isNull());
+            QCOMPARE(t.g.tablePicture(), background);
         }
     }
 };

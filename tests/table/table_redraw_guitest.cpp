@@ -197,7 +197,7 @@ class Table {
         g.customBackgroundFile = live.customBackgroundFile;
         g.customBackgroundMissing = live.customBackgroundMissing;
         g.drawOverlays = live.drawOverlays;
-        fnSizeBuffers(g, fnLogicalSize(live.TableBuffer), live.WindowSize);
+        fnSizeBuffers(g, live.tableSize(), live.WindowSize);
         fnDrawWholeTable(g);
         st.geometry = geometry;
         st.PlayState = playState;
