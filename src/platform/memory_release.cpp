@@ -1,5 +1,7 @@
 #include "platform/memory_release.h"
 
+#include <cstdlib> // the C library's headers say which library it is
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
