@@ -1,6 +1,7 @@
 #include "app/game_def_file.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "app/custom_games.h"
@@ -17,15 +18,36 @@
 
 namespace kst {
 
-// One reading of the file, checked. Section contents are kept as indexes of file lines, so every
-// complaint can name the line of the file.
+// One reading of the file, checked. The rule section is kept as numbers, one row per field and
+// one cell per game, rather than as the text it was read from (which is a few times larger);
+// the line numbers stay, so every complaint can name the line of the file.
 struct GamesFileCache {
     std::string path;
-    std::optional<FileStamp> stamp;      // nothing when the file could not be found
-    std::string bytes;                   // the file as read
-    std::vector<std::string_view> lines; // its lines, without their ends
-    std::vector<size_t> catalogue, rules, selected;
-    std::string error; // "" when the file is sound
+    std::optional<FileStamp> stamp;               // nothing when the file could not be found
+    std::string error;                            // "" when the file is sound
+    std::vector<std::string> catalogue, selected; // those sections' lines, as read
+    std::vector<size_t> ruleLines;                // the file line of each rule row
+    std::vector<int> reach;                       // how many cells each rule row's line holds
+    size_t columns = 0;                           // the most cells of any rule row
+    std::vector<int32_t> cells;                   // row * columns + game id
+    std::vector<bool> numbers;                    // which cells hold a number
+    // What a cell that the line reaches but holds no number says, for complaints.
+    std::map<std::pair<size_t, int>, std::string> notNumbers;
+
+    // The cell of a game on a rule row; nothing when it holds no number.
+    std::optional<int32_t> cell(size_t row, int gameId) const {
+        if (row >= ruleLines.size() || gameId < 0 || size_t(gameId) >= columns) return {};
+        const size_t at = row * columns + size_t(gameId);
+        return numbers[at] ? std::optional<int32_t>(cells[at]) : std::nullopt;
+    }
+    // Why a cell holds no number.
+    std::string describeCell(size_t row, int gameId) const {
+        if (gameId < 0 || gameId >= reach[row])
+            return "the line ends before the value of game " + std::to_string(gameId);
+        auto it = notNumbers.find({row, gameId});
+        return "the value of game " + std::to_string(gameId) + " is not a number (\"" +
+               (it == notNumbers.end() ? std::string() : it->second) + "\")";
+    }
 };
 
 namespace {
@@ -70,15 +92,39 @@ std::optional<int32_t> ruleCell(std::string_view line, int gameId) {
     return fnStrToInt(std::string_view(cell, length));
 }
 
-std::string describeCell(std::string_view line, int gameId) {
-    std::string cell = fnMidStr(line, 11 * gameId + 17, 10);
-    if (cell.empty()) return "the line ends before the value of game " + std::to_string(gameId);
-    return "the value of game " + std::to_string(gameId) + " is not a number (\"" +
-           fnTrimRight(fnTextSubstitute(cell)) + "\")";
+// The cells of every game on the rule rows, read once.
+void readRuleCells(GamesFileCache& file, const std::vector<std::string_view>& lines,
+                   const std::vector<size_t>& rules) {
+    file.ruleLines = rules;
+    for (size_t index : rules) {
+        const size_t size = lines[index].size();
+        file.reach.push_back(size > 16 ? int((size - 16 + 10) / 11) : 0);
+        file.columns = std::max(file.columns, size_t(file.reach.back()));
+    }
+    file.cells.assign(rules.size() * file.columns, 0);
+    file.numbers.assign(rules.size() * file.columns, false);
+    for (size_t row = 0; row < rules.size(); ++row) {
+        const std::string_view line = lines[rules[row]];
+        for (int id = 0; id < file.reach[row]; ++id) {
+            const size_t at = row * file.columns + size_t(id);
+            if (auto value = ruleCell(line, id)) {
+                file.cells[at] = *value;
+                file.numbers[at] = true;
+            } else {
+                file.notNumbers[{row, id}] =
+                    fnTrimRight(fnTextSubstitute(fnMidStr(line, 11 * id + 17, 10)));
+            }
+        }
+    }
 }
 
-std::string checkFile(const GamesFileCache& file) {
-    const auto& lines = file.lines;
+// Where the three sections' lines stand in the file.
+struct Sections {
+    std::vector<size_t> catalogue, rules, selected;
+};
+
+std::string checkFile(const GamesFileCache& file, const std::vector<std::string_view>& lines,
+                      const Sections& sections) {
     bool found[3] = {};
     sectionLineIndexes(lines, kCatalogueHeader, &found[0]);
     sectionLineIndexes(lines, kRulesHeader, &found[1]);
@@ -90,7 +136,7 @@ std::string checkFile(const GamesFileCache& file) {
                    std::string(headers[s]) + "\".";
 
     std::vector<int> offered;
-    for (size_t index : file.catalogue) {
+    for (size_t index : sections.catalogue) {
         std::string line = fnTextSubstitute(lines[index]);
         if (line.size() < 11) return damage(file.path, index, "the catalogue line is too short");
         if (fnCatalogueLineCategory(line) < 0)
@@ -101,8 +147,8 @@ std::string checkFile(const GamesFileCache& file) {
         if (line[7] != '9') offered.push_back(fnCatalogueLineId(line));
     }
 
-    for (size_t row = 0; row < file.rules.size(); ++row) {
-        const size_t index = file.rules[row];
+    for (size_t row = 0; row < sections.rules.size(); ++row) {
+        const size_t index = sections.rules[row];
         const std::string_view line = lines[index];
         if (row >= size_t(kGamesFileFields))
             return damage(file.path, index,
@@ -115,16 +161,16 @@ std::string checkFile(const GamesFileCache& file) {
                               std::to_string(row + 1) + " belongs (fields run 1 to " +
                               std::to_string(kGamesFileFields) + ")");
         for (int id : offered)
-            if (!ruleCell(line, id)) return damage(file.path, index, describeCell(line, id));
+            if (!file.cell(row, id)) return damage(file.path, index, file.describeCell(row, id));
     }
-    if (file.rules.size() < size_t(kGamesFileFields)) {
-        size_t at = file.rules.empty() ? 0 : file.rules.back() + 1;
+    if (sections.rules.size() < size_t(kGamesFileFields)) {
+        size_t at = sections.rules.empty() ? 0 : sections.rules.back() + 1;
         return damage(file.path, at,
-                      "the rule section ends after field " + std::to_string(file.rules.size()) +
+                      "the rule section ends after field " + std::to_string(sections.rules.size()) +
                           " of " + std::to_string(kGamesFileFields));
     }
 
-    for (size_t index : file.selected)
+    for (size_t index : sections.selected)
         if (!fnStrToInt(fnTrimRight(fnTextSubstitute(lines[index]))))
             return damage(file.path, index, "the selected game is not a number");
     return {};
@@ -147,13 +193,16 @@ const GamesFileCache& gamesFile(SharedState& st) {
     if (!bytes) {
         file->error = "Cannot read the game-definition file " + path + ".";
     } else {
-        // Lines are views of the bytes read: the file is held once, not copied line by line.
-        file->bytes = std::move(*bytes);
-        file->lines = fnLineViews(file->bytes);
-        file->catalogue = sectionLineIndexes(file->lines, kCatalogueHeader);
-        file->rules = sectionLineIndexes(file->lines, kRulesHeader);
-        file->selected = sectionLineIndexes(file->lines, kSelectedHeader);
-        file->error = checkFile(*file);
+        const std::vector<std::string_view> lines = fnLineViews(*bytes);
+        const Sections sections{sectionLineIndexes(lines, kCatalogueHeader),
+                                sectionLineIndexes(lines, kRulesHeader),
+                                sectionLineIndexes(lines, kSelectedHeader)};
+        for (size_t index : sections.catalogue)
+            file->catalogue.emplace_back(lines[index]);
+        for (size_t index : sections.selected)
+            file->selected.emplace_back(lines[index]);
+        readRuleCells(*file, lines, sections.rules);
+        file->error = checkFile(*file, lines, sections);
     }
     st.gamesFile = file;
     return *file;
@@ -206,8 +255,8 @@ std::string fnLoadGameCatalogue(SharedState& st) {
     st.GameCatalogue.clear();
     const auto& file = gamesFile(st);
     if (!file.error.empty()) return file.error;
-    for (size_t index : file.catalogue) {
-        std::string line = fnTextSubstitute(file.lines[index]);
+    for (const std::string& read : file.catalogue) {
+        std::string line = fnTextSubstitute(read);
         if (line[7] != '9') st.GameCatalogue.push_back(std::move(line));
     }
     return {};
@@ -225,15 +274,13 @@ bool fnLoadGameDef(SharedState& st) {
     const auto& file = gamesFile(st);
     std::string error = file.error;
     std::array<int16_t, kGameDefWords> def = st.GameDef;
-    for (size_t index : file.rules) {
-        if (!error.empty()) break;
-        const std::string_view line = file.lines[index];
-        auto field = fnStrToInt(fnTrimRight(fnMidStr(line, 1, 4)));
-        auto value = ruleCell(line, gameId);
-        if (!value)
-            error = damage(file.path, index, describeCell(line, gameId));
-        else if (field && *field >= 0 && *field < kGameDefWords)
-            def[size_t(*field)] = static_cast<int16_t>(*value); // low 16 bits: 65535 is -1
+    // A sound file numbers its rule rows 1, 2, ... as the words they set.
+    for (size_t row = 0; row < file.ruleLines.size() && error.empty(); ++row) {
+        const int field = int(row) + 1;
+        if (auto value = file.cell(row, gameId); !value)
+            error = damage(file.path, file.ruleLines[row], file.describeCell(row, gameId));
+        else if (field < kGameDefWords)
+            def[size_t(field)] = static_cast<int16_t>(*value); // low 16 bits: 65535 is -1
     }
     if (!error.empty()) {
         st.ui->showInfo(error);
@@ -254,11 +301,10 @@ std::array<int, 9> fnReadGamesSect2(SharedState& st, int gameId, const std::vect
     std::array<int, 9> out;
     out.fill(kNoSect2Value);
     const auto& file = gamesFile(st);
-    if (file.lines.empty()) return out;
     for (size_t i = 0; i < rows.size() && i < out.size(); ++i) {
         int row = rows[i];
-        if (row < 1 || size_t(row) > file.rules.size()) continue;
-        if (auto value = ruleCell(file.lines[file.rules[size_t(row - 1)]], gameId)) out[i] = *value;
+        if (row < 1) continue;
+        if (auto value = file.cell(size_t(row - 1), gameId)) out[i] = *value;
     }
     return out;
 }
@@ -266,9 +312,8 @@ std::array<int, 9> fnReadGamesSect2(SharedState& st, int gameId, const std::vect
 std::vector<int> fnReadSelectedGames(SharedState& st) {
     std::vector<int> ids;
     const auto& file = gamesFile(st);
-    for (size_t index : file.selected)
-        if (auto id = fnStrToInt(fnTrimRight(fnTextSubstitute(file.lines[index]))))
-            ids.push_back(*id);
+    for (const std::string& line : file.selected)
+        if (auto id = fnStrToInt(fnTrimRight(fnTextSubstitute(line)))) ids.push_back(*id);
     return ids;
 }
 

@@ -278,13 +278,6 @@ TfrmOpenGame::TfrmOpenGame(SharedState& state, const CardLibrary& library, Choos
 
     // Nothing is filled or described while the window is prepared.
     trvGames->setEnabled(false);
-    blankPreview_ =
-        fnScaledImage(QSize(kPreviewWidth, kPreviewHeight), QImage::Format_RGB32, library_.scale());
-    {
-        QPainter p(&blankPreview_);
-        fnGradientFill(p, QRect(0, 0, kPreviewWidth + 1, kPreviewHeight + 1), fnRGB(0, 128, 0),
-                       fnRGB(0, 0, 0));
-    }
     const IniFile ini = fnSettingsFile(st);
     const int treeNum = ini.readInteger(kSectionPreference, "Game_TreeNum", tree::AllGames);
     pendingFolder_ = treeNum < 0 ? treeNum : 0;
@@ -523,8 +516,18 @@ void TfrmOpenGame::describe() {
     drawPreview();
 }
 
+// The preview's empty table; made when shown, as the label keeps the picture it shows.
+QImage TfrmOpenGame::blankPreview() const {
+    QImage blank =
+        fnScaledImage(QSize(kPreviewWidth, kPreviewHeight), QImage::Format_RGB32, library_.scale());
+    QPainter p(&blank);
+    fnGradientFill(p, QRect(0, 0, kPreviewWidth + 1, kPreviewHeight + 1), fnRGB(0, 128, 0),
+                   fnRGB(0, 0, 0));
+    return blank;
+}
+
 void TfrmOpenGame::clearPreview() {
-    imgGame->setPixmap(QPixmap::fromImage(blankPreview_));
+    imgGame->setPixmap(QPixmap::fromImage(blankPreview()));
 }
 
 void TfrmOpenGame::drawPreview() {
@@ -532,13 +535,13 @@ void TfrmOpenGame::drawPreview() {
     const int code = selectedCode();
     if (code < 0) return;
     const int base = fnDescribeChooserGame(st, code, customGames_).baseId;
-    QImage canvas = blankPreview_;
+    QImage canvas = blankPreview();
     const QImage picture = keyedOut(library_.bitmap(fnGamePreviewName(base)));
     if (!picture.isNull()) {
         QPainter p(&canvas);
         p.drawImage((kPreviewWidth - fnLogicalSize(picture).width()) / 2, 0, picture);
     }
-    imgGame->setPixmap(QPixmap::fromImage(canvas));
+    imgGame->setPixmap(QPixmap::fromImage(std::move(canvas)));
 }
 
 void TfrmOpenGame::okClicked() {

@@ -114,6 +114,7 @@ class TfrmOpenGame final : public QDialog {
     void selectionChanged();
     void describe();
     void drawPreview();
+    QImage blankPreview() const;
     void clearPreview();
     void okClicked();
     void openSavedClicked();
@@ -131,7 +132,6 @@ class TfrmOpenGame final : public QDialog {
     std::vector<QIcon> images_;
     std::vector<std::string> sortedList_;
     ChooserCustomGames customGames_;
-    QImage blankPreview_;
     int pendingFolder_ = 0;
     bool reopen_ = false;
 };

@@ -88,14 +88,14 @@ void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedCol
         const bool fade =
             prefYes(g.st, pref::FadeBackground, pref::FadeBackgroundW) && moreThan256Colours();
         if (fade) {
-            // The bands run across the table: a strip of them repeats along it.
-            QImage strip = fnScaledImage(QSize(std::min(W, 64), H).expandedTo(QSize(1, 1)),
-                                         QImage::Format_RGB32, g.scale);
-            fillAll(strip, col);
-            QPainter p(&strip);
+            // The bands run across the table: one column of them stands for all.
+            QImage column =
+                fnScaledImage(QSize(1, H).expandedTo(QSize(1, 1)), QImage::Format_RGB32, g.scale);
+            fillAll(column, col);
+            QPainter p(&column);
             fnGradientFill(p, QRect(0, 0, W + 1, H + e), colourValue, fnRGB(0, 0, 0));
             p.end();
-            background.setTile(strip);
+            background.setBands(column);
         } else {
             background.setColour(col);
         }

@@ -62,6 +62,16 @@ void TableBackground::setTile(const QImage& tile) {
     picture_ = std::move(kept);
 }
 
+void TableBackground::setBands(const QImage& column) {
+    if (fnLogicalSize(column).isEmpty()) return setColour(Qt::black);
+    kind_ = Kind::Bands;
+    repeatX_ = repeatY_ = false;
+    picture_ = blackPicture(QSize(1, size_.height()), scale_);
+    QPainter p(&picture_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, column);
+}
+
 void TableBackground::drawOver(const QImage& picture) {
     if (isNull()) return;
     QImage whole = image();
@@ -78,6 +88,7 @@ LogicalPixel TableBackground::pixel(int x, int y) const {
         p.rgb.fill(colour_.rgb());
         return p;
     }
+    if (kind_ == Kind::Bands) x = 0;
     const QSize period = fnLogicalSize(picture_);
     if (repeatX_) x %= period.width();
     if (repeatY_) y %= period.height();
@@ -91,6 +102,16 @@ void TableBackground::drawPart(QPainter& p, QPoint at, const QRect& logical) con
     const QPoint offset = at - logical.topLeft();
     if (kind_ == Kind::Colour) {
         p.fillRect(r.translated(offset), colour_);
+        return;
+    }
+    if (kind_ == Kind::Bands) {
+        // Every column is the one kept: it is stretched across, row for row.
+        const QRect rows =
+            r & QRect(QPoint(0, 0), QSize(size_.width(), fnLogicalSize(picture_).height()));
+        if (rows != r) p.fillRect(r.translated(offset), Qt::black);
+        if (!rows.isEmpty())
+            p.drawImage(rows.translated(offset), picture_,
+                        QRect(0, rows.top() * scale_, 1, rows.height() * scale_));
         return;
     }
     const QSize period = fnLogicalSize(picture_);

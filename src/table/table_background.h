@@ -28,6 +28,9 @@ class TableBackground {
     void setColour(const QColor& colour);
     // A picture repeated from the origin both ways, drawn as on the table's canvases.
     void setTile(const QImage& tile);
+    // Bands that run across the table: a column of them (each row of it one colour), the height
+    // of the size, repeated along it.
+    void setBands(const QImage& column);
     // A picture drawn at the origin over the background as it stands.
     void drawOver(const QImage& picture);
 
@@ -41,13 +44,13 @@ class TableBackground {
     QImage image() const;
 
   private:
-    enum class Kind { Colour, Tile, Whole };
+    enum class Kind { Colour, Bands, Tile };
     Kind kind_ = Kind::Colour;
     QSize size_;
     int scale_ = 1;
     QColor colour_ = Qt::black;
-    // The tile (widened to a few hundred pixels, so that drawing a large part takes few
-    // copies) or the whole picture, at the background's scale.
+    // The column of bands, the tile (widened, so that drawing a large part takes few copies)
+    // or the whole picture, at the background's scale.
     QImage picture_;
     bool repeatX_ = false, repeatY_ = false; // beyond a side that does not repeat, black
 };

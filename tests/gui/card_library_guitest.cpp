@@ -1,7 +1,11 @@
 // The built card-image library: every name the program fetches is there, at the right size.
 #include <QDir>
+#include <QRegularExpression>
+#include <QResource>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+#include <functional>
 
 #include "app/asset_names.h"
 #include "app/game_def_file.h"
@@ -11,12 +15,46 @@
 
 using namespace kst;
 
+namespace {
+
+const QString kLibrary = KESTROVA_PROGRAM_DIR "/KST.RGF";
+
+// The kilobytes of a file's mappings this process holds in memory.
+int residentKb(const QString& file) {
+    QFile smaps("/proc/self/smaps");
+    if (!smaps.open(QIODevice::ReadOnly)) return -1;
+    static const QRegularExpression mapping("^[0-9a-f]+-[0-9a-f]+ ");
+    const QByteArray path = QFile::encodeName(QFileInfo(file).canonicalFilePath());
+    bool ours = false;
+    int kb = 0;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        if (mapping.match(QString::fromLatin1(line)).hasMatch())
+            ours = line.endsWith(' ' + path);
+        else if (ours && line.startsWith("Rss:"))
+            kb += line.mid(4).trimmed().split(' ').front().toInt();
+    }
+    return kb;
+}
+
+QByteArray readAll(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
 class CardLibraryTest : public QObject {
     Q_OBJECT
     CardLibrary lib;
 
   private slots:
-    void initTestCase() { QVERIFY(lib.load(KESTROVA_PROGRAM_DIR "/KST.RGF")); }
+    void initTestCase() { QVERIFY(lib.load(kLibrary)); }
 
     void suitSheetsHoldFifteenCardsOfTheirSize() {
         for (char size : kCardSizeLetters) {
@@ -113,18 +151,106 @@ class CardLibraryTest : public QObject {
         QVERIFY(lib.bitmap("NO_SUCH_PICTURE").isNull());
     }
 
+    // Decoding brings pages of the file into memory; once the burst of decoding is over they
+    // are let go, and the pictures decode the same from the pages read back.
+    void decodingLeavesNoPagesOfTheFileInMemory() {
+        std::vector<std::string> names;
+        const std::vector<std::string> all = fnCardLibraryBitmapNames();
+        for (size_t i = 0; i < all.size(); i += 16)
+            names.push_back(all[i]);
+        const std::string pointerName = fnCardLibraryPointerNames().front();
+        const auto decodeSome = [&] {
+            std::vector<QImage> pictures;
+            for (const auto& name : names)
+                pictures.push_back(lib.bitmap(name));
+            const QCursor pointer = *lib.pointer(pointerName);
+            pictures.push_back(pointer.pixmap().toImage());
+            return std::pair(pictures, pointer.hotSpot());
+        };
+        const auto first = decodeSome();
+        QVERIFY(residentKb(kLibrary) > 64);
+        QTRY_VERIFY(residentKb(kLibrary) <= 16);
+        const auto again = decodeSome();
+        QCOMPARE(again.second, first.second);
+        QCOMPARE(again.first.size(), first.first.size());
+        for (size_t i = 0; i < first.first.size(); ++i)
+            QVERIFY(!first.first[i].isNull() && again.first[i] == first.first[i]);
+    }
+
     void aMissingOrForeignFileIsNoLibrary() {
         CardLibrary other;
         QVERIFY(!other.load("/nonexistent/KST.RGF"));
         QVERIFY(!other.isLoaded());
         QTemporaryDir dir;
-        QFile junk(dir.filePath("KST.RGF"));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("this is not a card library");
-        junk.close();
-        QVERIFY(!other.load(junk.fileName()));
-        QVERIFY(!other.isLoaded());
-        QVERIFY(other.bitmap("CB001H").isNull());
+        QVERIFY(!other.load(dir.path()));
+        for (const QByteArray& junk : {QByteArray(), QByteArray("this is not a card library")}) {
+            writeFile(dir.filePath("KST.RGF"), junk);
+            QVERIFY(!other.load(dir.filePath("KST.RGF")));
+            QVERIFY(!other.isLoaded());
+            QVERIFY(other.bitmap("CB001H").isNull());
+        }
+    }
+
+    // The resource system reads the tree of a library where its offsets point: a damaged one is
+    // refused before it is handed over, and a picture whose data runs past the end is missing.
+    void aDamagedLibraryIsRefusedOrLacksThePictureWithoutACrash() {
+        const QByteArray whole = readAll(kLibrary);
+        QVERIFY(whole.size() > 1000);
+        const auto word = [](QByteArray& bytes, qsizetype at, quint32 value) {
+            qToBigEndian(value, bytes.data() + at);
+        };
+        const qsizetype tree = qFromBigEndian<quint32>(whole.constData() + 8);
+        const qsizetype node = 22; // a tree node of the version rcc writes
+        // Where the named picture's data starts: its length word.
+        const qsizetype pictureData = [&] {
+            QResource::registerResource(reinterpret_cast<const uchar*>(whole.constData()),
+                                        "/probe");
+            const QResource picture(":/probe/bmp/CB001H.png");
+            const qsizetype at = picture.data() - reinterpret_cast<const uchar*>(whole.data()) - 4;
+            QResource::unregisterResource(reinterpret_cast<const uchar*>(whole.constData()),
+                                          "/probe");
+            return at;
+        }();
+        QVERIFY(pictureData > 0 && pictureData < tree);
+        struct Case {
+            const char* what;
+            std::function<void(QByteArray&)> damage;
+            bool loads;
+        };
+        const Case cases[] = {
+            {"cut in the header", [](QByteArray& b) { b.truncate(22); }, false},
+            {"cut before the tree", [&](QByteArray& b) { b.truncate(tree); }, false},
+            {"cut in the tree", [&](QByteArray& b) { b.truncate((tree + b.size()) / 2); }, false},
+            {"cut by its last byte", [](QByteArray& b) { b.chop(1); }, false},
+            {"a folder of more entries than the tree holds",
+             [&](QByteArray& b) { word(b, tree + 6, 0x7fffffff); }, false},
+            {"a folder whose entries lie past the tree",
+             [&](QByteArray& b) { word(b, tree + 10, 0x00ffffff); }, false},
+            {"a folder inside itself",
+             [&](QByteArray& b) {
+                 word(b, tree + 6, 1);
+                 word(b, tree + 10, 0);
+             },
+             false},
+            {"a name past the end", [&](QByteArray& b) { word(b, tree + node, 0x7fffff00); },
+             false},
+            {"a negative name offset", [&](QByteArray& b) { word(b, tree + node, 0xfffffff0); },
+             false},
+            {"a picture longer than the file",
+             [&](QByteArray& b) { word(b, pictureData, 0x7fffff00); }, true},
+        };
+        QTemporaryDir dir;
+        const QString file = dir.filePath("KST.RGF");
+        for (const Case& c : cases) {
+            QByteArray bytes = whole;
+            c.damage(bytes);
+            writeFile(file, bytes);
+            CardLibrary damaged;
+            QVERIFY2(damaged.load(file) == c.loads, c.what);
+            if (!c.loads) continue;
+            QVERIFY2(damaged.bitmap("CB001H").isNull(), c.what);
+            QVERIFY2(damaged.bitmap("CB001S") == lib.bitmap("CB001S"), c.what);
+        }
     }
 };
 

@@ -84,7 +84,7 @@ class TableBackgroundTest : public QObject {
         QTest::newRow("wider than the table") << QSize(900, 40);
         QTest::newRow("taller than the table") << QSize(50, 750);
         QTest::newRow("larger than the table") << QSize(1000, 900);
-        QTest::newRow("a strip of bands") << QSize(256, 700);
+        QTest::newRow("a strip as tall as the table") << QSize(256, 700);
     }
     void aKeptTileReadsAsTheBackgroundPaintedWhole() {
         QFETCH(QSize, tile);
@@ -103,6 +103,24 @@ class TableBackgroundTest : public QObject {
             grown = tiledWhole(taller, picture);
         else
             QPainter(&grown).drawImage(0, 0, tiledWhole(size, picture));
+        agrees(b, grown);
+    }
+
+    void aColumnOfBandsReadsAsTheBandsPaintedWhole() {
+        const QSize size(800, 700);
+        QImage column = fnScaledImage(QSize(1, 700), QImage::Format_RGB32, gScale);
+        for (int y = 0; y < column.height(); ++y)
+            for (int x = 0; x < column.width(); ++x)
+                column.setPixel(x, y, qRgb(y * 13 % 256, y * 7 % 256, y * 3 % 256));
+        TableBackground b;
+        b.resize(size, gScale);
+        b.setBands(column);
+        agrees(b, tiledWhole(size, column));
+        // A taller table shows black below the bands until they are painted again.
+        const QSize taller(800, 1000);
+        b.resize(taller, gScale);
+        QImage grown = canvas(taller);
+        QPainter(&grown).drawImage(0, 0, tiledWhole(size, column));
         agrees(b, grown);
     }
 

@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "app/asset_names.h"
+#include "platform/resource_collection.h"
 
 namespace kst {
 
@@ -41,17 +42,26 @@ std::map<std::string, QString> listFolder(const QString& folder, const QString& 
 
 } // namespace
 
+CardLibrary::CardLibrary() {
+    release.setSingleShot(true);
+    release.setInterval(0);
+    QObject::connect(&release, &QTimer::timeout, [this] { mapped.releasePages(); });
+}
+
 CardLibrary::~CardLibrary() {
     unload();
 }
 
 bool CardLibrary::load(const QString& path, int scale) {
     unload();
-    if (!QFileInfo(path).isFile()) return false;
+    if (!mapped.open(QFile::encodeName(path).toStdString())) return false;
     // Every library gets a root of its own, so two of them never mix their names.
     const QString mapRoot = QString("/kst-library-%1").arg(quintptr(this), 0, 16);
-    if (!QResource::registerResource(path, mapRoot)) return false;
-    file = path;
+    if (!fnIsIntactResourceCollection(mapped.data(), mapped.size()) ||
+        !QResource::registerResource(mapped.data(), mapRoot)) {
+        mapped.close();
+        return false;
+    }
     root = mapRoot;
     scale_ = scale > 1 ? kTwinScale : 1;
     bitmaps = listFolder(":" + root + "/bmp", ".png");
@@ -61,13 +71,15 @@ bool CardLibrary::load(const QString& path, int scale) {
         twinBitmaps = listFolder(twins + "bmp", ".png");
         twinPointers = listFolder(twins + "cur", ".png");
     }
+    release.start(); // the listing read the tree and the names
     return true;
 }
 
 void CardLibrary::unload() {
     if (root.isEmpty()) return;
-    QResource::unregisterResource(file, root);
-    file.clear();
+    release.stop();
+    QResource::unregisterResource(mapped.data(), root);
+    mapped.close();
     root.clear();
     bitmaps.clear();
     pointers.clear();
@@ -76,16 +88,31 @@ void CardLibrary::unload() {
     scale_ = 1;
 }
 
+QByteArray CardLibrary::entry(const QString& path) const {
+    if (!release.isActive()) release.start(); // even a failed look-up reads the tree
+    // A folder or a missing entry has no data.
+    const QResource found(path);
+    const uchar *const begin = mapped.data(), *const end = begin + mapped.size();
+    if (!found.data() || found.data() < begin || found.data() > end ||
+        found.size() > end - found.data())
+        return {};
+    return found.uncompressedData();
+}
+
+QImage CardLibrary::decode(const QString& path) const {
+    return QImage::fromData(entry(path));
+}
+
 QImage CardLibrary::bitmap(std::string_view name) const {
     const std::string key = upper(name);
     if (auto twin = twinBitmaps.find(key); twin != twinBitmaps.end()) {
-        QImage picture(twin->second);
+        QImage picture = decode(twin->second);
         picture.setDevicePixelRatio(scale_);
         if (!picture.isNull()) return picture;
     }
     auto it = bitmaps.find(key);
     if (it == bitmaps.end()) return {};
-    return QImage(it->second);
+    return decode(it->second);
 }
 
 bool CardLibrary::hasBitmap(std::string_view name) const {
@@ -96,21 +123,19 @@ std::optional<QCursor> CardLibrary::pointer(std::string_view name) const {
     const std::string key = upper(name);
     auto it = pointers.find(key);
     if (it == pointers.end()) return std::nullopt;
-    QPixmap picture(it->second);
+    const QPixmap picture = QPixmap::fromImage(decode(it->second));
     if (picture.isNull()) return std::nullopt;
     // The hotspot file beside the picture holds "x y" in logical pixels; without it the hotspot
     // is the corner.
     int x = 0, y = 0;
-    QFile hot(it->second.chopped(4) + ".hotspot");
-    if (hot.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> parts = hot.readAll().simplified().split(' ');
-        if (parts.size() == 2) {
-            x = std::clamp(parts[0].toInt(), 0, picture.width() - 1);
-            y = std::clamp(parts[1].toInt(), 0, picture.height() - 1);
-        }
+    const QList<QByteArray> parts =
+        entry(it->second.chopped(4) + ".hotspot").simplified().split(' ');
+    if (parts.size() == 2) {
+        x = std::clamp(parts[0].toInt(), 0, picture.width() - 1);
+        y = std::clamp(parts[1].toInt(), 0, picture.height() - 1);
     }
     if (auto twin = twinPointers.find(key); twin != twinPointers.end()) {
-        QPixmap fine(twin->second);
+        QPixmap fine = QPixmap::fromImage(decode(twin->second));
         fine.setDevicePixelRatio(scale_);
         if (!fine.isNull()) return QCursor(fine, x, y);
     }

@@ -3,28 +3,33 @@
 // names of the desktop modules it stands in for. It also holds twins of twice the pixels for
 // screens of device pixel ratio 2; a library opened at that scale hands out the twins, each
 // carrying its ratio, and the plain picture where a twin is missing.
+// A decoded picture holds its pixels in memory of its own, so the file's pages are let go after
+// each burst of decoding: between bursts the library costs the program no memory.
 #pragma once
 
 #include <QCursor>
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/mapped_file.h"
+
 namespace kst {
 
 class CardLibrary {
   public:
-    CardLibrary() = default;
+    CardLibrary();
     CardLibrary(const CardLibrary&) = delete;
     CardLibrary& operator=(const CardLibrary&) = delete;
     ~CardLibrary();
 
     // Opens the library file at a picture scale (1, or 2 for the twins); false when it is
-    // missing or not a library. Loading again first unloads the file held.
+    // missing, not a library or damaged. Loading again first unloads the file held.
     bool load(const QString& path, int scale = 1);
     void unload();
     bool isLoaded() const { return !root.isEmpty(); }
@@ -39,7 +44,16 @@ class CardLibrary {
     std::vector<std::string> pointerNames() const;
 
   private:
-    QString file, root;
+    // An entry's bytes, read in place (valid until the library is unloaded); empty when the
+    // library lacks it or its data would run past the end of the file.
+    QByteArray entry(const QString& path) const;
+    QImage decode(const QString& path) const;
+
+    MappedFile mapped;
+    // Lets go of the file's pages once the current burst of decoding is over. Owned, so that it
+    // never fires for a file unloaded since.
+    mutable QTimer release;
+    QString root;
     int scale_ = 1;
     std::map<std::string, QString> bitmaps, pointers;         // upper-case name -> resource path
     std::map<std::string, QString> twinBitmaps, twinPointers; // the same at the twins' scale

@@ -1,0 +1,64 @@
+#include "platform/resource_collection.h"
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace kst {
+
+namespace {
+
+uint32_t bigEndian32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+uint16_t bigEndian16(const unsigned char* p) {
+    return uint16_t(p[0] << 8 | p[1]);
+}
+
+constexpr uint16_t kFolderFlag = 0x02;
+
+} // namespace
+
+bool fnIsIntactResourceCollection(const unsigned char* bytes, size_t size) {
+    // The reader's offsets are signed 32-bit numbers: a larger file cannot be addressed, and an
+    // offset at or past the end (a negative one among them) is refused below.
+    if (size < 20 || size > size_t(std::numeric_limits<int32_t>::max())) return false;
+    if (std::memcmp(bytes, "qres", 4) != 0) return false;
+    const uint32_t version = bigEndian32(bytes + 4);
+    if (version < 1 || version > 3 || size < (version >= 3 ? 24u : 20u)) return false;
+    const uint64_t tree = bigEndian32(bytes + 8), data = bigEndian32(bytes + 12),
+                   names = bigEndian32(bytes + 16);
+    if (tree >= size || data >= size || names >= size) return false;
+
+    // A node: name offset, flags, then a folder's child count and first child or an entry's
+    // locale and data offset; from version 2 the time it was changed.
+    const uint64_t nodeSize = version >= 2 ? 22 : 14, slots = (size - tree) / nodeSize;
+    if (slots == 0) return false;
+    const auto node = [&](uint64_t n) { return bytes + tree + n * nodeSize; };
+    if (!(bigEndian16(node(0) + 4) & kFolderFlag)) return false;
+    // Each node of a whole tree belongs to one folder, so a walk that has met more nodes than
+    // the tree has room for goes round a loop.
+    std::vector<uint64_t> folders{0};
+    uint64_t met = 0;
+    while (!folders.empty()) {
+        const unsigned char* folder = node(folders.back());
+        folders.pop_back();
+        const uint64_t count = bigEndian32(folder + 6), first = bigEndian32(folder + 10);
+        if (count == 0) continue;
+        if (first >= slots || count > slots - first || (met += count) > slots) return false;
+        for (uint64_t child = first; child < first + count; ++child) {
+            const unsigned char* entry = node(child);
+            const uint64_t name = names + bigEndian32(entry);
+            if (name + 6 > size || name + 6 + 2 * uint64_t(bigEndian16(bytes + name)) > size)
+                return false;
+            if (bigEndian16(entry + 4) & kFolderFlag)
+                folders.push_back(child);
+            else if (data + bigEndian32(entry + 10) + 4 > size)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace kst
