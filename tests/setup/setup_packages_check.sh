@@ -40,23 +40,33 @@ want() {
 }
 
 cache="$build/CMakeCache.txt"
+ninja="$build/build.ninja"
 [ -f "$cache" ] || complain "no $cache"
-# Every CMake package configuration the build found (each Qt module, GoogleTest, benchmark).
+[ -f "$ninja" ] || complain "no $ninja"
+# Every CMake package configuration the build found (each Qt module, GoogleTest, benchmark). The
+# cache keeps the folder of a package that an older configuration used; only the files that this
+# one read (build.ninja reruns CMake when one changes) count.
 while IFS='=' read -r key dir; do
   config="$(ls "$dir"/*[Cc]onfig.cmake 2>/dev/null | head -n1)"
-  [ -n "$config" ] && want "CMake package ${key%%_DIR*}" "$config"
+  [ -n "$config" ] && grep -qF "$config" "$ninja" && want "CMake package ${key%%_DIR*}" "$config"
 done < <(sed -n 's/^\([A-Za-z0-9_]*_DIR\):PATH=\(\/usr\/.*\)$/\1=\2/p' "$cache")
+# Every library found through pkg-config that the build links (its development link belongs to the
+# -dev package that brings the headers too).
+while IFS='=' read -r key lib; do
+  grep -qF "$lib" "$ninja" && want "pkg-config library ${key#pkgcfg_lib_}" "$lib"
+done < <(sed -n 's/^\(pkgcfg_lib_[A-Za-z0-9_-]*\):FILEPATH=\(\/.*\)$/\1=\2/p' "$cache")
 # The tools the build runs.
 for key in CMAKE_MAKE_PROGRAM CMAKE_CXX_COMPILER CMAKE_AR; do
   tool="$(sed -n "s/^$key:[A-Z]*=//p" "$cache" | head -n1)"
   [ -n "$tool" ] && want "$key" "$tool"
 done
 for tool in /usr/lib/qt6/libexec/rcc /usr/lib/qt6/libexec/moc; do
-  grep -q "${tool##*/}" "$build/build.ninja" 2>/dev/null && want "Qt tool" "$tool"
+  grep -q "${tool##*/}" "$ninja" 2>/dev/null && want "Qt tool" "$tool"
 done
 # The libraries the built programs load, and the platforms the GUI tests and the program use.
+# A program that the build no longer makes (a test since renamed) is left over, not checked.
 for exe in "$build"/kestrova/kestrova "$build"/kestrova/kestrova-cli "$build"/tests/*_guitest; do
-  [ -x "$exe" ] || continue
+  [ -x "$exe" ] && grep -q "^build ${exe#"$build"/}:" "$ninja" || continue
   while read -r lib; do
     want "library of ${exe##*/}" "$lib"
   done < <(ldd "$exe" | sed -n 's/.*=> \(\/[^ ]*\).*/\1/p')
