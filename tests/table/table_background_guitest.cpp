@@ -36,6 +36,13 @@ QImage tiledWhole(QSize size, const QImage& tile) {
     return img;
 }
 
+// A canvas of that size showing the picture at its top left, black beyond.
+QImage atTopLeft(QSize size, const QImage& picture) {
+    QImage img = canvas(size);
+    QPainter(&img).drawImage(0, 0, picture);
+    return img;
+}
+
 // Everything read of the background agrees with the reference picture.
 void agrees(const TableBackground& b, const QImage& reference) {
     const QSize size = fnLogicalSize(reference);
@@ -98,12 +105,8 @@ class TableBackgroundTest : public QObject {
         // stays where it was, with black below, as a grown canvas would show it.
         const QSize taller(800, 1000);
         b.resize(taller, gScale);
-        QImage grown = canvas(taller);
-        if (tile.height() < size.height())
-            grown = tiledWhole(taller, picture);
-        else
-            QPainter(&grown).drawImage(0, 0, tiledWhole(size, picture));
-        agrees(b, grown);
+        agrees(b, tile.height() < size.height() ? tiledWhole(taller, picture)
+                                                : atTopLeft(taller, tiledWhole(size, picture)));
     }
 
     void aColumnOfBandsReadsAsTheBandsPaintedWhole() {
@@ -119,9 +122,7 @@ class TableBackgroundTest : public QObject {
         // A taller table shows black below the bands until they are painted again.
         const QSize taller(800, 1000);
         b.resize(taller, gScale);
-        QImage grown = canvas(taller);
-        QPainter(&grown).drawImage(0, 0, tiledWhole(size, column));
-        agrees(b, grown);
+        agrees(b, atTopLeft(taller, tiledWhole(size, column)));
     }
 
     void aColourAndAPictureDrawnOverIt() {

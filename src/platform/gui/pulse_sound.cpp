@@ -72,15 +72,15 @@ class PulseSoundOutput::Server {
     }
 
     // A playback stream for the sound, or none. A named server is never started by the library.
-    pa_simple* open(const std::string& name, const pa_sample_spec& spec, const pa_buffer_attr& attr,
-                    const std::atomic<bool>& cancelled) {
+    pa_simple* open(const std::string& name, const pa_sample_spec& format,
+                    const pa_buffer_attr& attr, const std::atomic<bool>& cancelled) {
         std::string to = known();
         if (to.empty()) to = answeringServer(cancelled);
         if (cancelled) return nullptr;
         pa_simple* stream =
             to.empty() ? nullptr
                        : pa_simple_new(to.c_str(), kProgramName, PA_STREAM_PLAYBACK, nullptr,
-                                       name.c_str(), &spec, nullptr, &attr, nullptr);
+                                       name.c_str(), &format, nullptr, &attr, nullptr);
         std::lock_guard lock(mutex);
         address = stream ? to : std::string();
         if (!stream) nextLook = Clock::now() + kAskAgainAfter;
@@ -128,18 +128,18 @@ class PulseSoundOutput::Player {
 void PulseSoundOutput::Player::play(Server& server) {
     const std::string& data = sound.samples;
     if (data.empty()) return;
-    const pa_sample_spec spec{sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-                              sound.sampleRate, uint8_t(sound.channels)};
+    const pa_sample_spec format{sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                sound.sampleRate, uint8_t(sound.channels)};
     const size_t frame = size_t(sound.frameBytes());
-    const size_t chunk = std::max(pa_usec_to_bytes(kWriteUs, &spec), frame);
+    const size_t chunk = std::max(pa_usec_to_bytes(kWriteUs, &format), frame);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
-    attr.tlength = uint32_t(pa_usec_to_bytes(kBufferUs, &spec));
+    attr.tlength = uint32_t(pa_usec_to_bytes(kBufferUs, &format));
     // Playing starts with the first frame, so a sound shorter than any threshold plays too.
     attr.prebuf = uint32_t(frame);
     attr.minreq = uint32_t(-1);
     attr.fragsize = uint32_t(-1);
-    pa_simple* stream = server.open(name, spec, attr, cancelled);
+    pa_simple* stream = server.open(name, format, attr, cancelled);
     if (!stream) return;
 
     bool written = true;
