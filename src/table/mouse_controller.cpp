@@ -138,13 +138,19 @@ bool MouseController::pressOnCard(const PileHit& hit, bool& single) {
         return false;
     }
     if (tableauOrReserve && golfType(type)) {
-        if (!fnFindCardPile(st, card)) return false;
+        // A covered card: Eddy refuses it aloud, the other golf games ignore it.
+        if (!fnFindCardPile(st, card)) {
+            if (type == kEddy) st.ui->beep(0);
+            return false;
+        }
         if (!fnCanPlayToSecondWaste(st, card, reason)) {
             st.ui->beep(0);
             return false;
         }
         flyToSecondWaste(card, hit.rect);
+        delivering_ = card;
         fnPlayToSecondWaste(st, card, reason);
+        delivering_ = 0;
         endGameIfWon();
         return false;
     }
@@ -196,14 +202,27 @@ void MouseController::liftPicture(int card, bool single, const PileRect& hit, bo
     origin_ = body.topLeft();
 }
 
-// A golf-type play: the card flies from its place onto the second waste before it goes there.
+// A golf-type play: the card is picked up as a drag would (lifted on its shadow, with its
+// sound) and flies at once from there onto the second waste before it goes there.
 void MouseController::flyToSecondWaste(int card, const PileRect& from) {
     const PileId waste{PileKind::Stock, 2};
-    if (!prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW) || !fnPilePlaced(st, waste)) return;
-    liftPicture(card, true, from, false);
-    picture_.moveTo(w_.gfx(), origin_);
+    const bool shadow = prefNotN(st, pref::CardsShadowed, pref::CardsShadowedW);
+    if (!prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW) || !fnPilePlaced(st, waste)) {
+        if (shadow)
+            st.view->playSound("card_up.wav", prefYes(st, pref::SoundsCardUp, pref::SoundsCardUpW));
+        return;
+    }
+    const TfrmMain::RunningLoop busy(w_);
+    liftPicture(card, true, from, shadow);
+    const int lift = shadow ? w_.gfx().flags.ShadowOffset - 2 : 0;
+    const QPoint lifted = origin_ - QPoint(lift, lift);
+    picture_.moveTo(w_.gfx(), lifted);
+    if (shadow)
+        st.view->playSound("card_up.wav", prefYes(st, pref::SoundsCardUp, pref::SoundsCardUpW));
+    // Shadows never fly.
+    picture_.shadow = false;
     const QPoint to(fnCardLeftInPile(st, waste, 0, false), fnCardTopInPile(st, waste, 0, false));
-    fnFlyPicture(w_.gfx(), picture_, origin_, to, flightPause(st));
+    fnFlyPicture(w_.gfx(), picture_, lifted, to, flightPause(st));
     picture_ = MovingPicture{};
 }
 
@@ -341,7 +360,10 @@ bool MouseController::flyAndDrop(const DropRequest& r) {
         fnFlyPicture(w_.gfx(), picture_, picture_.shown.topLeft(), to, flightPause(st));
         picture_.shadow = shadow;
     }
-    return fnDropOnTarget(st, r);
+    delivering_ = r.card;
+    const bool moved = fnDropOnTarget(st, r);
+    delivering_ = 0;
+    return moved;
 }
 
 void MouseController::flyBack() {
