@@ -88,6 +88,8 @@ int fnFlightStep(int distance, bool fast) {
 void fnFlyPicture(TableGfx& g, MovingPicture& pic, QPoint from, QPoint to, int pauseMs, bool fast) {
     const MovingPicture* outer = g.flight;
     g.flight = &pic;
+    // The flight is seen from its first place on.
+    pic.moveTo(g, from);
     const bool alongX = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
     const int major0 = alongX ? from.x() : from.y(), major1 = alongX ? to.x() : to.y();
     const int minor0 = alongX ? from.y() : from.x(), minor1 = alongX ? to.y() : to.x();
