@@ -32,7 +32,7 @@ using kst::DrawnCard;
 using kst::PileKind;
 using kst::PileRect;
 
-constexpr int kWidth = 300, kHeight = 185, kMargin = 4;
+constexpr int kWidth = 300, kHeight = 185, kMargin = 4, kLargestCardWidth = 34;
 // The screen the table is laid out for: its table is about as wide for its height as the preview.
 constexpr int kScreenWidth = 800, kScreenHeight = 600;
 constexpr const char* kDealNumber = "1234567";
@@ -102,8 +102,10 @@ class PreviewPainter {
                 bounds |= qrect(c.rect);
         }
         bounds_ = bounds.isEmpty() ? QRect(0, 0, 1, 1) : bounds;
-        factor_ = std::min(double(kWidth - 2 * kMargin) / bounds_.width(),
-                           double(kHeight - 2 * kMargin) / bounds_.height());
+        // A table of few piles is not blown up: its cards stay as small as on a full one.
+        factor_ = std::min({double(kWidth - 2 * kMargin) / bounds_.width(),
+                            double(kHeight - 2 * kMargin) / bounds_.height(),
+                            double(kLargestCardWidth) / std::max(deal.cardWidth, 1)});
         cw_ = std::max(4, int(std::lround(deal.cardWidth * factor_)));
         ch_ = std::max(5, int(std::lround(deal.cardHeight * factor_)));
         // The deck back is drawn once at each scale.
