@@ -1,5 +1,6 @@
 #include "table/mouse_controller.h"
 
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <tuple>
@@ -118,7 +119,10 @@ void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
     if (!hit.hit()) return;
     bool single = true;
     if (!pressOnCard(hit, single)) return;
-    startDrag(hit.card, single, at, hit.rect);
+    if (liftOnPress_)
+        startDrag(hit.card, single, at, hit.rect);
+    else
+        fnEndDrag(st);
 }
 
 // The press's meaning for the card under it; true when a drag of it starts.
@@ -389,8 +393,11 @@ void MouseController::endDrag() {
 
 void MouseController::doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                   QPoint at) {
-    // The double click stands in for the second press of the pair. It moves the card once; when
-    // nothing moves (or on the stock, whose double click is two stock clicks) it is a press.
+    // The double click stands in for the second press of the pair. On the stock it is a second
+    // stock click. Elsewhere a card sent to its best pile swallows the press; when nothing moved,
+    // the press still plays, selects or turns a card, so quick clicks in golf and pairing games
+    // all count, but it lifts nothing: the first click of the pair has just lifted that card and
+    // let it fall back.
     if (button != Qt::LeftButton || card_ != 0 || !st.GameRunning || st.DemoMode) {
         mouseDown(button, modifiers, at);
         return;
@@ -400,7 +407,9 @@ void MouseController::doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers 
     const bool allowed =
         prefYes(st, pref::DoubleClickToFoundations, pref::DoubleClickToFoundationsW) ||
         prefYes(st, pref::DoubleClickToTableaus, pref::DoubleClickToTableausW);
-    if (onStock || !allowed || !autoMoveCard(true, at)) mouseDown(button, modifiers, at);
+    if (!onStock && allowed && autoMoveCard(true, at)) return;
+    const QScopedValueRollback noLift(liftOnPress_, false);
+    mouseDown(button, modifiers, at);
 }
 
 // Sends the card under the point to its best pile by the road's switches; true when it moved.

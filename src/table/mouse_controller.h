@@ -58,6 +58,7 @@ class MouseController final : public QObject, public TableMouse {
     int card_ = 0; // the dragged card; 0 when no drag
     bool single_ = true;
     bool dragPointer_ = false; // the dragging form of the pointer shows
+    bool liftOnPress_ = true;  // off for the press that a double click stands in for
     QPoint grab_;              // pointer minus the picture's top-left corner
     QPoint origin_;            // where the picture was picked up
     MovingPicture picture_;
