@@ -10,9 +10,6 @@
 namespace kst {
 
 void fnFitTreeWidth(QTreeWidget* tree, int minWidth, int maxWidth) {
-    tree->setTextElideMode(Qt::ElideNone);
-    tree->header()->setStretchLastSection(false);
-    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     const QFontMetrics fm(tree->font());
     const int icon = tree->iconSize().isValid()
                          ? tree->iconSize().width()
@@ -31,6 +28,12 @@ void fnFitTreeWidth(QTreeWidget* tree, int minWidth, int maxWidth) {
                       tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree) +
                       2 * tree->frameWidth();
     tree->setFixedWidth(std::clamp(width, minWidth, maxWidth));
+    // Names that fit leave the rows the tree's whole width; a longer one widens its column.
+    const bool fits = width <= maxWidth;
+    tree->setTextElideMode(Qt::ElideNone);
+    tree->header()->setStretchLastSection(fits);
+    tree->header()->setSectionResizeMode(0, fits ? QHeaderView::Interactive
+                                                 : QHeaderView::ResizeToContents);
 }
 
 } // namespace kst

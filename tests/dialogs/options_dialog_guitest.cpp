@@ -302,6 +302,24 @@ class OptionsDialogTest : public QObject {
         QVERIFY(showsEveryNameWhole(d->trvCardBack));
     }
 
+    void aVeryLongBackgroundNameScrollsRatherThanBeingCut() {
+        Setup s;
+        const QString text = "sky.bmp (/" + QString(200, 'f') + "/)";
+        profileWriteString(s.cfg(), "Customized backgrounds", "Background000", text.toStdString());
+        auto d = s.open();
+        d->notebook->setCurrentIndex(3);
+        QTreeWidget* tree = d->trvBackGround;
+        tree->expandAll();
+        QCoreApplication::processEvents();
+        QTreeWidgetItem* item = findNode(tree, text);
+        QVERIFY(item);
+        const int needed =
+            tree->iconSize().width() + QFontMetrics(tree->font()).horizontalAdvance(text);
+        QVERIFY(tree->visualItemRect(item).width() >= needed);
+        QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(tree->width() < needed);
+    }
+
     void customizedBackgrounds() {
         Setup s;
         QTemporaryDir pictures;
