@@ -19,12 +19,15 @@ void deleteIfPresent(const std::string& path) {
 }
 
 void sweepOlderInstallations(const SharedState& st) {
+    // An older installation's files were named on a desktop that ignores case.
+    const auto programFile = [&](const std::string& name) {
+        return fnFileNameAnyCase(fnProgramPath(st, name));
+    };
     for (const char* version :
          {"0150", "0200", "0300", "0310", "0320", "0330", "0340", "0350", "0360", "0370", "0400"})
-        deleteIfPresent(fnProgramPath(st, std::string("KSTV") + version + ".DAT"));
+        deleteIfPresent(programFile(std::string("KSTV") + version + ".DAT"));
 
-    // The older pictures lay in the folder our own pictures use now, whatever the case of its
-    // name and of theirs.
+    // The older pictures lay in the folder our own pictures use now.
     const std::string images = fnFolderNameAnyCase(fnProgramPath(st, "IMAGES"));
     const auto picture = [&](const std::string& name) {
         return fnFileNameAnyCase(images + "/" + name + ".BMP");
@@ -49,7 +52,7 @@ void sweepOlderInstallations(const SharedState& st) {
                 fnDeleteFile(picture(std::string(set) + suit));
     }
 
-    deleteIfPresent(fnProgramPath(st, "KESTROVA.DLL"));
+    deleteIfPresent(programFile("KESTROVA.DLL"));
 }
 
 } // namespace
