@@ -53,16 +53,6 @@ int firstFreeId(const std::vector<Record>& all) {
     return kNoFreeCustomGameId;
 }
 
-// The entry naming the game goes and the later ones move up one key, so the list keeps no gap.
-void removeFavourite(SharedState& st, std::string_view name) {
-    std::vector<std::string> names = fnReadFavouriteGames(st);
-    const std::string wanted = fnTrimRight(fnTrimLeft(name));
-    auto found = std::find(names.begin(), names.end(), wanted);
-    if (found == names.end()) return;
-    names.erase(found);
-    fnWriteFavouriteGames(st, names);
-}
-
 std::vector<Record> records(const std::vector<std::string>& lines) {
     std::vector<Record> out;
     for (size_t first = 1; first < lines.size(); first += kCustomRecordLines) {
@@ -186,7 +176,7 @@ bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name
         }
         saveFile(st, *lines);
     }
-    removeFavourite(st, name);
+    fnRemoveFavouriteGame(st, name);
     services.clearStatistics(id);
     services.clearHiScores(id, "01");
     fnClearPrefCounters(st.prefs);

@@ -30,4 +30,23 @@ bool fnWriteFavouriteGames(SharedState& st, const std::vector<std::string>& name
     return true;
 }
 
+void fnRemoveFavouriteGame(SharedState& st, std::string_view name) {
+    IniFile ini = fnSettingsFile(st);
+    const std::string wanted = fnTrimRight(fnTrimLeft(name));
+    bool found = false;
+    for (int n = 0; n < kFavouriteKeys; ++n) {
+        const std::string key = fnFavouriteKey(n);
+        const std::string value = ini.readString(kSectionFavouriteGames, key, "");
+        if (value.empty()) break;
+        if (found) {
+            // Written under its new key before it leaves the old one: a stop midway loses nothing.
+            if (!ini.writeString(kSectionFavouriteGames, fnFavouriteKey(n - 1), value)) return;
+        } else if (fnTrimRight(fnTrimLeft(value)) != wanted) {
+            continue;
+        }
+        found = true;
+        if (!ini.deleteKey(kSectionFavouriteGames, key)) return;
+    }
+}
+
 } // namespace kst

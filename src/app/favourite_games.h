@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kst {
@@ -19,5 +20,8 @@ std::vector<std::string> fnReadFavouriteGames(SharedState& st);
 // Replaces the whole section with these names, "Game000" first. False when the settings file
 // refused a write (reported once by the file).
 bool fnWriteFavouriteGames(SharedState& st, const std::vector<std::string>& names);
+// Takes the first entry (up to the first missing or empty key) naming the game out of the list:
+// every later entry moves up one key. The rest of the section and of the file stays as it was.
+void fnRemoveFavouriteGame(SharedState& st, std::string_view name);
 
 } // namespace kst

@@ -121,10 +121,11 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
 }
 
 void fnWritePreferredGame(IniFile& ini, int id, const std::string& name, int treeNum) {
-    // After one refused write (reported by the file) the others would only fail again.
-    if (!ini.writeInteger(kSectionPreference, "Game", id)) return;
-    if (!ini.writeString(kSectionPreference, "Game_Name", name)) return;
-    ini.writeInteger(kSectionPreference, "Game_TreeNum", treeNum);
+    // One write: the game's id and name never stand in the file without each other.
+    const std::string idText = std::to_string(id), treeText = std::to_string(treeNum);
+    ini.writeStrings({{kSectionPreference, "Game", idText},
+                      {kSectionPreference, "Game_Name", name},
+                      {kSectionPreference, "Game_TreeNum", treeText}});
 }
 
 void fnSelectNoGame(SharedState& st) {

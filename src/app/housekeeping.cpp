@@ -4,6 +4,7 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "platform/file_lock.h"
+#include "platform/file_names.h"
 #include "platform/file_system.h"
 #include "platform/orphaned_temp_files.h"
 #include "platform/registry_key.h"
@@ -13,41 +14,45 @@ namespace kst {
 
 namespace {
 
-void deleteIfPresent(const SharedState& st, const std::string& relative) {
-    std::string path = fnProgramPath(st, relative);
+void deleteIfPresent(const std::string& path) {
     if (fnFileExists(path)) fnDeleteFile(path);
 }
 
-bool present(const SharedState& st, const std::string& relative) {
-    return fnFileExists(fnProgramPath(st, relative));
-}
-
 void sweepOlderInstallations(const SharedState& st) {
+    // An older installation's files were named on a desktop that ignores case.
+    const auto programFile = [&](const std::string& name) {
+        return fnFileNameAnyCase(fnProgramPath(st, name));
+    };
     for (const char* version :
          {"0150", "0200", "0300", "0310", "0320", "0330", "0340", "0350", "0360", "0370", "0400"})
-        deleteIfPresent(st, std::string("KSTV") + version + ".DAT");
+        deleteIfPresent(programFile(std::string("KSTV") + version + ".DAT"));
 
-    if (present(st, "IMAGES\\GAME0000.BMP"))
+    // The older pictures lay in the folder our own pictures use now.
+    const std::string images = fnFolderNameAnyCase(fnProgramPath(st, "IMAGES"));
+    const auto picture = [&](const std::string& name) {
+        return fnFileNameAnyCase(images + "/" + name + ".BMP");
+    };
+    const auto present = [&](const std::string& name) { return fnFileExists(picture(name)); };
+
+    if (present("GAME0000"))
         for (int n = 0; n <= 100; ++n)
-            deleteIfPresent(st, "IMAGES\\GAME" + fnIntToZeroPadStr(n, 4) + ".BMP");
+            deleteIfPresent(picture("GAME" + fnIntToZeroPadStr(n, 4)));
 
-    if (present(st, "IMAGES\\WB001.BMP"))
+    if (present("WB001"))
         for (int n = 0; n <= 25; ++n)
             for (const char* kind : {"WB", "WM", "WP"})
-                deleteIfPresent(st,
-                                std::string("IMAGES\\") + kind + fnIntToZeroPadStr(n, 3) + ".BMP");
+                deleteIfPresent(picture(kind + fnIntToZeroPadStr(n, 3)));
 
-    if (present(st, "IMAGES\\CB001C.BMP")) {
+    if (present("CB001C")) {
         for (int n = 1; n <= 5; ++n)
             for (const char* suit : {"C", "D", "H", "S"})
-                fnDeleteFile(
-                    fnProgramPath(st, "IMAGES\\CB" + fnIntToZeroPadStr(n, 3) + suit + ".BMP"));
+                fnDeleteFile(picture("CB" + fnIntToZeroPadStr(n, 3) + suit));
         for (const char* set : {"CM003", "CL003"})
             for (const char* suit : {"C", "D", "H", "S"})
-                fnDeleteFile(fnProgramPath(st, std::string("IMAGES\\") + set + suit + ".BMP"));
+                fnDeleteFile(picture(std::string(set) + suit));
     }
 
-    deleteIfPresent(st, "KESTROVA.DLL");
+    deleteIfPresent(programFile("KESTROVA.DLL"));
 }
 
 } // namespace

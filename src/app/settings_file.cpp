@@ -97,12 +97,14 @@ void firstStartPlayers(SharedState& st, IniFile& ini) {
         }
     }
     if (current.empty()) current = "Player 1";
-    ini.writeString(kSectionPreference, "UserDefault", current);
-    if (noPlayers) {
-        ini.writeString(kSectionUsers, "User001", "Player 1");
-        ini.writeString(kSectionUsers, "User002", "Player 2");
-        ini.writeString(kSectionUsers, "User003", "Player 3");
-    }
+    // One write: a start stopped midway never leaves a current player without the players.
+    if (noPlayers)
+        ini.writeStrings({{kSectionPreference, "UserDefault", current},
+                          {kSectionUsers, "User001", "Player 1"},
+                          {kSectionUsers, "User002", "Player 2"},
+                          {kSectionUsers, "User003", "Player 3"}});
+    else
+        ini.writeString(kSectionPreference, "UserDefault", current);
     fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, current);
 }
 

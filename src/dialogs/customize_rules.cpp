@@ -150,6 +150,8 @@ TfrmCustomizeRules::TfrmCustomizeRules(SharedState& state, CustomizeRulesHost h,
     rbtRedealsSpecified->setChecked(true);
     // The stored number of deals has three characters: at most 998 redeals.
     edtRedealsNumber = numberBox(0, 998);
+    // A game without a number of redeals offers one when the player chooses a number.
+    edtRedealsNumber->setValue(1);
     rbtRedealsNone = new QRadioButton(QStringLiteral("No redeals (&only 1 deal)"));
     lblTotDeals = new QLabel;
     auto* redeals = new QGridLayout(grbRedeals);

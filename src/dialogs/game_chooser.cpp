@@ -248,6 +248,7 @@ TfrmOpenGame::TfrmOpenGame(SharedState& state, const CardLibrary& library, Choos
 
     btnOpenSaved->setEnabled(bool(services_.openSavedGame));
     mnuFavorites->setEnabled(bool(services_.editFavourites));
+    mnuStatistics->setEnabled(bool(services_.showStatistics));
     connect(btnOK, &QPushButton::clicked, this, &TfrmOpenGame::okClicked);
     connect(btnOpenSaved, &QPushButton::clicked, this, &TfrmOpenGame::openSavedClicked);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -491,8 +492,7 @@ void TfrmOpenGame::describe() {
         for (QWidget* w :
              std::initializer_list<QWidget*>{chkPreview, btnOK, btnRules, btnStatistics})
             w->setEnabled(false);
-        mnuRules->setEnabled(false);
-        mnuStatistics->setEnabled(false);
+        // The pop-up's commands stay: "Rules" asks for a game, "Statistics..." opens on none.
         return;
     }
     pal.setColor(QPalette::Window, Qt::white);
@@ -511,8 +511,6 @@ void TfrmOpenGame::describe() {
     for (QWidget* w : std::initializer_list<QWidget*>{chkPreview, btnOK, btnRules})
         w->setEnabled(true);
     btnStatistics->setEnabled(statistics);
-    mnuRules->setEnabled(true);
-    mnuStatistics->setEnabled(statistics);
     drawPreview();
 }
 

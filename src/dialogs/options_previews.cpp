@@ -32,6 +32,7 @@
 #include "dialogs/card_type_picker.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_trees.h"
+#include "dialogs/tree_width.h"
 #include "platform/gui/bitmap_animated.h"
 #include "platform/gui/display.h"
 #include "platform/gui/logical_pixels.h"
@@ -43,7 +44,9 @@ namespace kst {
 
 namespace {
 
-constexpr int kCodeRole = Qt::UserRole;     // the node's code
+constexpr int kCodeRole = Qt::UserRole; // the node's code
+// The picture trees' widths: their names whole, a long file name of the player's scrolling.
+constexpr int kTreeMinWidth = 180, kTreeMaxWidth = 420;
 constexpr int kTextRole = Qt::UserRole + 1; // a customised background's text, as stored
 constexpr int kImageClosed = 0, kImageOpen = 1, kImageBack = 2, kImageBackground = 3;
 
@@ -129,7 +132,6 @@ QWidget* TfrmCustomize::buildDecksTab() {
         maskedIcon(host.picture ? host.picture("N_TREE3") : QImage(), QColor(128, 0, 0));
     trvCardBack = new QTreeWidget;
     trvCardBack->setHeaderHidden(true);
-    trvCardBack->setFixedWidth(180);
     trvCardBack->setAccessibleName(QStringLiteral("Deck backs"));
     for (const TreeFolder& f : fnDeckBackFolders()) {
         QTreeWidgetItem* folder =
@@ -139,6 +141,7 @@ QWidget* TfrmCustomize::buildDecksTab() {
         folder->sortChildren(0, Qt::AscendingOrder);
     }
     trvCardBack->sortItems(0, Qt::AscendingOrder);
+    fnFitTreeWidth(trvCardBack, kTreeMinWidth, kTreeMaxWidth);
     deckPreview = pictureLabel(sampleSize());
     grpDeck = new QGroupBox(QStringLiteral(" "));
     (new QVBoxLayout(grpDeck))->addWidget(deckPreview);
@@ -158,7 +161,6 @@ QWidget* TfrmCustomize::buildDecksTab() {
 QWidget* TfrmCustomize::buildBackgroundsTab() {
     trvBackGround = new QTreeWidget;
     trvBackGround->setHeaderHidden(true);
-    trvBackGround->setFixedWidth(180);
     trvBackGround->setAccessibleName(QStringLiteral("Backgrounds"));
     const QIcon closed =
         maskedIcon(host.picture ? host.picture("TREE1") : QImage(), QColor(128, 0, 0));
@@ -499,6 +501,7 @@ void TfrmCustomize::fnBuildCustomizedBackgroundsTree() {
                 kBackgroundPlaceholder, picture);
     root->setExpanded(true);
     syncFolderIcons();
+    fnFitTreeWidth(trvBackGround, kTreeMinWidth, kTreeMaxWidth);
 }
 
 void TfrmCustomize::addCustomizedBackground() {

@@ -25,8 +25,7 @@ const std::array<const char*, kTipCount> kTips{
     "You can restart the current game by pressing Ctrl+F2.",
     "You can undo your last move by pressing Ctrl+Z. To undo more than one move, press the key "
     "again.",
-    // Ctrl+Z goes back, Ctrl+Y forward.
-    "You can press Ctrl+Z and Ctrl+Y to move to the previous and next move of the current game.",
+    "You can press Ctrl+Z and Ctrl+Y to move to the next and previous move of the current game.",
     "You can press F4 to display the Statistics dialog box.",
     "You can press F9 to display the Hi-Scores dialog box.",
     "You can press F8 to display the Card counter.",
@@ -110,11 +109,6 @@ TfrmTips::TfrmTips(SharedState& state, QWidget* parent) : QDialog(parent), st(st
     Image1 = new QLabel;
     Image1->setPixmap(bulbPicture());
     Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    auto* heading = new QLabel("Did you know...");
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPixelSize(16);
-    heading->setFont(big);
     Notebook1 = new QStackedWidget;
     QFont arial("Arial");
     arial.setPixelSize(12);
@@ -125,12 +119,9 @@ TfrmTips::TfrmTips(SharedState& state, QWidget* parent) : QDialog(parent), st(st
         label->setFont(arial);
         Notebook1->addWidget(label);
     }
-    auto* text = new QVBoxLayout;
-    text->addWidget(heading);
-    text->addWidget(Notebook1, 1);
     auto* inner = new QHBoxLayout(frame);
     inner->addWidget(Image1);
-    inner->addLayout(text, 1);
+    inner->addWidget(Notebook1, 1);
 
     chkStartup = new QCheckBox("Show tips at startup");
     btnClose = fnDialogButton("&Close", true);

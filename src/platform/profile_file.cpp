@@ -250,11 +250,12 @@ int32_t profileReadInt(const std::string& path, std::string_view section, std::s
     return profileParseInt(profileReadString(path, section, key, ""), value) ? value : def;
 }
 
-bool profileWriteString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value) {
+namespace {
+
+// Sets one key in the lines; false when the names cannot be stored.
+bool setValue(Lines& lines, std::string_view section, std::string_view key,
+              std::string_view value) {
     if (!writableName(section, ']') || !writableName(key, '=')) return false;
-    Lines lines;
-    if (!loadForWrite(path, lines)) return false;
     // A line break inside a value would start a new line of the file: it becomes a blank.
     std::string clean(value);
     for (char& c : clean)
@@ -273,6 +274,21 @@ bool profileWriteString(const std::string& path, std::string_view section, std::
         lines.push_back(classify(concat({"[", section, "]"})));
         lines.push_back(classify(concat({key, "=", clean})));
     }
+    return true;
+}
+
+} // namespace
+
+bool profileWriteString(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value) {
+    return profileWriteStrings(path, {{section, key, value}});
+}
+
+bool profileWriteStrings(const std::string& path, std::initializer_list<ProfileEntry> entries) {
+    Lines lines;
+    if (!loadForWrite(path, lines)) return false;
+    for (const ProfileEntry& e : entries)
+        if (!setValue(lines, e.section, e.key, e.value)) return false;
     return save(path, lines);
 }
 

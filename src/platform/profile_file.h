@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,12 @@ bool profileWriteString(const std::string& path, std::string_view section, std::
                         std::string_view value);
 bool profileWriteInt(const std::string& path, std::string_view section, std::string_view key,
                      int32_t value);
+// Several keys in one write of the file: all of them or, when a name cannot be stored or the
+// file cannot be replaced, none.
+struct ProfileEntry {
+    std::string_view section, key, value;
+};
+bool profileWriteStrings(const std::string& path, std::initializer_list<ProfileEntry> entries);
 // Removing what is not there succeeds without touching the file.
 bool profileDeleteKey(const std::string& path, std::string_view section, std::string_view key);
 bool profileEraseSection(const std::string& path, std::string_view section);
@@ -87,6 +94,9 @@ class IniFile {
 
     bool writeString(std::string_view section, std::string_view key, std::string_view value) {
         return checked(profileWriteString(path_, section, key, value));
+    }
+    bool writeStrings(std::initializer_list<ProfileEntry> entries) {
+        return checked(profileWriteStrings(path_, entries));
     }
     bool writeInteger(std::string_view section, std::string_view key, int32_t value) {
         return checked(profileWriteInt(path_, section, key, value));

@@ -47,6 +47,23 @@ void cover(TableGfx& g, Canvas c, bool canvasOnly, const TableBackground& backgr
 
 } // namespace
 
+void fnPaintPauseScreen(TableGfx& g, QSize window) {
+    // Green fading to black from the window's top to its bottom, wherever the table is scrolled.
+    const QSize size = g.tableSize();
+    const int shift = g.scrollShift(Canvas::Table);
+    QImage column = fnScaledImage(QSize(1, std::max(size.height(), shift + window.height() + 1)),
+                                  QImage::Format_RGB32, g.scale);
+    fillAll(column, Qt::black);
+    QPainter p(&column);
+    fnGradientFill(p, QRect(0, shift, window.width() + 1, window.height() + 1), fnRGB(0, 128, 0),
+                   fnRGB(0, 0, 0));
+    p.end();
+    TableBackground background;
+    background.resize(size, g.scale);
+    background.setBands(column);
+    cover(g, Canvas::Table, false, background);
+}
+
 void fnPaintBackgroundFromSettings(TableGfx& g, Canvas c) {
     SharedState& st = g.st;
     if (prefYes(st, pref::BackgroundDef, pref::BackgroundDefW))

@@ -77,7 +77,7 @@ DemoPanel::DemoPanel(QWidget* parent) : QWidget(parent) {
     playStop = new QButtonGroup(this);
     playStop->addButton(btnDemoPlay);
     playStop->addButton(btnDemoStop);
-    playStop->setExclusive(false);
+    playStop->setExclusive(true);
     btnDemoFirst = button("btnDemoFirst", "First", QStyle::SP_MediaSkipBackward);
     btnDemoPrior = button("btnDemoPrior", "Previous 3 moves", QStyle::SP_MediaSeekBackward);
     scbDemoMove = new QScrollBar(Qt::Horizontal, this);
@@ -152,8 +152,11 @@ void DemoPanel::step(int to) {
 }
 
 void DemoPanel::fnDemoReleasePlayStop() {
+    // An exclusive group keeps one button down; it lets go of both only while it is not exclusive.
+    playStop->setExclusive(false);
     btnDemoPlay->setChecked(false);
     btnDemoStop->setChecked(false);
+    playStop->setExclusive(true);
 }
 
 void DemoPanel::showCount() {

@@ -1,5 +1,5 @@
-// The pause: the table hides behind the player's background with two pictures, one of them
-// swinging sideways, and the game clock stands still until a key or a mouse button ends it.
+// The pause: the table hides behind a green screen with two pictures, one of them swinging
+// sideways, and the game clock stands still until a key or a mouse button ends it.
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
@@ -64,10 +64,10 @@ void TfrmMain::fnSetPause(bool on) {
     fnStopGameClock(st);
     filter_->setMode(InputFilterMode::EndPause);
 
-    // The table hides behind the player's own background, with the two pictures over it.
+    // The table hides behind a green screen of its own, whatever the player's background.
     const int W = surface_->width(), H = surface_->height();
     const QRect screen(0, 0, W + 1, H + 1);
-    fnPaintBackgroundFromSettings(gfx_, Canvas::Table);
+    fnPaintPauseScreen(gfx_, QSize(W, H));
 
     const QImage pic1 = pausePicture(library_, "BMP_PAUSE_1");
     const QImage pic2 = pausePicture(library_, "BMP_PAUSE_2");

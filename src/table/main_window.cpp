@@ -213,8 +213,7 @@ void TfrmMain::fnInitProgram() {
         runCommand(Command::Autoplay);
     fnClearPrefCounters(st.prefs);
 
-    panels_.pnlStatusBar->setVisible(!prefText(st, pref::StatusBar, pref::StatusBarW).empty() &&
-                                     prefText(st, pref::StatusBar, pref::StatusBarW) != "N");
+    panels_.pnlStatusBar->setVisible(prefNotN(st, pref::StatusBar, pref::StatusBarW));
     gfx_.flags.ShadowOffset =
         prefText(st, pref::CardsShadowed, pref::CardsShadowedW) == "N" ? 0 : 9;
 

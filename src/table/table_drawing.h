@@ -32,6 +32,8 @@ void fnCopyTableToWindow(TableGfx& g, const QRect& windowRect);
 
 // Background
 void fnPaintBackgroundFromSettings(TableGfx& g, Canvas c);
+// The pause's screen: it becomes the table's background until the next full draw.
+void fnPaintPauseScreen(TableGfx& g, QSize window);
 void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedColour,
                        bool canvasOnly, const std::string& fileName);
 void fnCopyBackgroundToCanvas(TableGfx& g, Canvas c);

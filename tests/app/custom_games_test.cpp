@@ -206,6 +206,25 @@ TEST(DeleteCustomGame, RemovesRecordFavouriteAndRecords) {
     EXPECT_EQ(p.field(pref::GamesWon, pref::GamesWonW), "0000");
 }
 
+TEST(DeleteCustomGame, LaterFavouritesMoveUpInPlaceAndThoseAfterAGapStay) {
+    Program p;
+    p.customGames({{8001, "B", 1, "0010010"}});
+    writeFavourites(p, {"A", "B", "C", "D"});
+    IniFile settings = fnSettingsFile(p.st);
+    settings.writeString(kSectionFavouriteGames, "Game006", "After a gap");
+    settings.writeString("Later Section", "Key", "1");
+    const std::vector<std::string> sections = settings.readSections();
+    RecordingDeletion services;
+    ASSERT_TRUE(fnDeleteCustomGame(p.st, 8001, 1, "B", services));
+    auto fav = favourites(p);
+    std::sort(fav.begin(), fav.end());
+    EXPECT_EQ(
+        fav,
+        (std::vector<std::pair<std::string, std::string>>{
+            {"Game000", "A"}, {"Game001", "C"}, {"Game002", "D"}, {"Game006", "After a gap"}}));
+    EXPECT_EQ(settings.readSections(), sections);
+}
+
 TEST(DeleteCustomGame, TheOnlyRecordLeavesTheHeader) {
     Program p;
     p.customGames({{8000, "Only", 2, "0030011"}});

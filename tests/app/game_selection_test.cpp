@@ -3,10 +3,12 @@
 #include "app/game_def_words.h"
 #include "app/game_option_flags.h"
 #include "app/game_selection.h"
+#include "app/settings_file.h"
 #include "app/text_lines.h"
 #include "app/text_utils.h"
 #include "engine/deal_number.h"
 #include "engine/game_life.h"
+#include "support/file_size_limit.h"
 #include "support/play_program.h"
 
 using namespace kst;
@@ -91,6 +93,23 @@ TEST_F(Selection, AnotherGameIsPreparedAndDealtWithANewNumber) {
     EXPECT_EQ(p.settings("Preference", "Game_Name"), "Stock Game");
     EXPECT_EQ(p.settings("Preference", "Game_TreeNum"), "-30");
     EXPECT_EQ(p.settings("Game_Numbers", "Game001"), fnDealDigits(p.st));
+}
+
+TEST_F(Selection, ThePreferredGameIsWrittenWholeOrNotAtAll) {
+    IniFile ini = fnSettingsFile(p.st);
+    fnWritePreferredGame(ini, kFreeCell, "FreeCell", -30);
+    const std::string before = p.dir.read("DATA\\CFG.DAT");
+    {
+        // Room for a longer id, not for the longer name with it.
+        const test::FileSizeLimit disk(before.size() + 4);
+        ASSERT_TRUE(disk.ok());
+        fnWritePreferredGame(ini, 8000, "My Stock Game Number Three", -2070);
+    }
+    EXPECT_EQ(p.dir.read("DATA\\CFG.DAT"), before);
+    fnWritePreferredGame(ini, 8000, "My Stock Game Number Three", -2070);
+    EXPECT_EQ(p.settings("Preference", "Game"), "8000");
+    EXPECT_EQ(p.settings("Preference", "Game_Name"), "My Stock Game Number Three");
+    EXPECT_EQ(p.settings("Preference", "Game_TreeNum"), "-2070");
 }
 
 TEST_F(Selection, ARefusedQuestionLeavesEverythingAsItWas) {

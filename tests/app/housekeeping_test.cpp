@@ -50,6 +50,10 @@ TEST(Housekeeping, SweepOfOlderInstallations) {
          {"KSTV0150.DAT", "KSTV0400.DAT", "KSTV0390.DAT", "KESTROVA.DLL"},
          {"KSTV0150.DAT", "KSTV0400.DAT", "KESTROVA.DLL"},
          {"KSTV0390.DAT"}},
+        {"older markers and the old library in any case",
+         {"kstv0200.dat", "Kestrova.dll", "kstv0410.dat"},
+         {"kstv0200.dat", "Kestrova.dll"},
+         {"kstv0410.dat"}},
         {"game pictures stay without picture 0",
          {"IMAGES\\GAME0005.BMP"},
          {},
@@ -70,6 +74,12 @@ TEST(Housekeeping, SweepOfOlderInstallations) {
          {"IMAGES\\CB001C.BMP", "IMAGES\\CB005S.BMP", "IMAGES\\CM003H.BMP", "IMAGES\\CL003D.BMP"},
          {"IMAGES\\CB006C.BMP"}},
         {"our own pictures are never touched", {"Images\\B001.bmp"}, {}, {"Images\\B001.bmp"}},
+        {"older pictures in our own folder, in any case",
+         {"Images\\B001.bmp", "Images\\game0000.bmp", "Images\\Game0007.BMP", "Images\\wb001.bmp",
+          "Images\\Wp025.bmp", "Images\\cb001c.bmp", "Images\\cl003d.BMP"},
+         {"Images\\game0000.bmp", "Images\\Game0007.BMP", "Images\\wb001.bmp", "Images\\Wp025.bmp",
+          "Images\\cb001c.bmp", "Images\\cl003d.BMP"},
+         {"Images\\B001.bmp"}},
     };
     for (const Case& c : cases) {
         Program p;

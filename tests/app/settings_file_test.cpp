@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 #include "app/housekeeping.h"
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "support/file_size_limit.h"
 #include "support/test_program.h"
 
 using namespace kst;
@@ -241,6 +244,23 @@ TEST(SettingsLoad, AnUnwritableSettingsFileIsReportedOnce) {
     EXPECT_EQ(p.field(77, 30), "Player 1"); // the program goes on with its in-memory values
     ASSERT_EQ(p.ui.infos.size(), 1u);
     EXPECT_EQ(p.ui.infos[0], "Unable to write to " + p.dir.file("DATA/CFG.DAT"));
+}
+
+TEST(SettingsLoad, TheFirstStartPlayersAreWrittenWithTheCurrentPlayerOrNotAtAll) {
+    Program p;
+    // A disk that takes only a few bytes more, as one stopped midway would: the current player
+    // alone would fit, the players with it would not.
+    {
+        const kst::test::FileSizeLimit disk(64);
+        ASSERT_TRUE(disk.ok());
+        fnLoadPreferences(p.st, kHighColour);
+    }
+    EXPECT_FALSE(fnSettingsFile(p.st).valueExists("Preference", "UserDefault")) << p.cfg();
+    // The next start writes both.
+    fnSetPrefField(p.st.prefs, 77, 30, "");
+    fnLoadPreferences(p.st, kHighColour);
+    EXPECT_EQ(fnSettingsFile(p.st).readString("Preference", "UserDefault", ""), "Player 1");
+    EXPECT_EQ(fnSettingsFile(p.st).readSection("Users").size(), 3u);
 }
 
 TEST(SettingsLoad, AnUnwritableDataFolderGivesOneMessageAndTheDefaults) {

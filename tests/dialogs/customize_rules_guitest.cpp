@@ -109,6 +109,24 @@ class CustomizeRulesTest : public QObject {
         }
     }
 
+    void theRedealNumberStartsFromTheGamesPasses() {
+        struct Case {
+            int passes;
+            int shown;     // the number box, once "Specified number" is chosen
+            QString inAll; // the label then
+        };
+        for (auto [passes, shown, inAll] :
+             {Case{-1, 1, "(2 deals in all)"}, Case{0, 1, "(2 deals in all)"},
+              Case{1, 0, "(1 deals in all)"}, Case{4, 3, "(4 deals in all)"}}) {
+            Program p;
+            p.st.GameDef[gd::Passes] = passes;
+            TfrmCustomizeRules d(p.st, p.host());
+            d.rbtRedealsSpecified->click();
+            QCOMPARE(d.edtRedealsNumber->value(), shown);
+            QCOMPARE(d.lblTotDeals->text(), inAll);
+        }
+    }
+
     void rulesTheGameKeepsAreDisabledAndStoredAsTheGamesOwn() {
         // FreeCell has no stock: only what fills a space may change.
         Program p(1);

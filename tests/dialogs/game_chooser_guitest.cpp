@@ -37,6 +37,7 @@ struct Program {
     SharedState st;
     CardLibrary library;
     std::vector<Chosen> chosen;
+    std::vector<int> statisticsShown;
     int closedWithoutGame = 0, favouritesOpened = 0;
 
     Program() {
@@ -59,6 +60,7 @@ struct Program {
         };
         s.noGameChosen = [this] { ++closedWithoutGame; };
         s.editFavourites = [this] { ++favouritesOpened; };
+        s.showStatistics = [this](int id, const std::string&) { statisticsShown.push_back(id); };
         return s;
     }
 };
@@ -123,6 +125,14 @@ class GameChooserTest : public QObject {
         QVERIFY(!chooser.btnOK->isEnabled());
         QVERIFY(!chooser.btnRules->isEnabled());
         saveShot(&chooser, "game_chooser_folder.png");
+        // The pop-up's "Rules" asks for a game; its "Statistics..." (F4) opens on no game.
+        QVERIFY(chooser.mnuRules->isEnabled());
+        chooser.mnuRules->trigger();
+        QCOMPARE(p.ui.infos, std::vector<std::string>{"Select a game"});
+        chooser.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        QTest::keyClick(chooser.trvGames, Qt::Key_F4);
+        QCOMPARE(p.statisticsShown, std::vector<int>{tree::FoldersList});
 
         // Another game and player with the mouse.
         const int klondike = fnGameNumberFromName(p.st, "Klondike");

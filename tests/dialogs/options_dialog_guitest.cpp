@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -97,6 +98,23 @@ void choose(QTreeWidget* tree, const QString& text) {
     QTreeWidgetItem* item = findNode(tree, text);
     QVERIFY2(item, qPrintable(text));
     tree->setCurrentItem(item);
+}
+
+// Every name of the tree, its folders open, shows whole: each row is wide enough for its icon and
+// its name, and lies inside the tree's view.
+bool showsEveryNameWhole(QTreeWidget* tree) {
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(tree->font());
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QRect row = tree->visualItemRect(*it);
+        const int needed = tree->iconSize().width() + fm.horizontalAdvance((*it)->text(0)) + 6;
+        if (row.width() < needed || row.right() >= tree->viewport()->width()) {
+            qWarning() << (*it)->text(0) << row << needed << tree->viewport()->width();
+            return false;
+        }
+    }
+    return true;
 }
 
 QListWidgetItem* soundItem(TfrmCustomize& d, const char* caption) {
@@ -277,6 +295,31 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(d->effects->currentIndex(), 1);
     }
 
+    void theDeckNamesShowWhole() {
+        Setup s;
+        auto d = s.open();
+        d->notebook->setCurrentIndex(2);
+        QVERIFY(showsEveryNameWhole(d->trvCardBack));
+    }
+
+    void aVeryLongBackgroundNameScrollsRatherThanBeingCut() {
+        Setup s;
+        const QString text = "sky.bmp (/" + QString(200, 'f') + "/)";
+        profileWriteString(s.cfg(), "Customized backgrounds", "Background000", text.toStdString());
+        auto d = s.open();
+        d->notebook->setCurrentIndex(3);
+        QTreeWidget* tree = d->trvBackGround;
+        tree->expandAll();
+        QCoreApplication::processEvents();
+        QTreeWidgetItem* item = findNode(tree, text);
+        QVERIFY(item);
+        const int needed =
+            tree->iconSize().width() + QFontMetrics(tree->font()).horizontalAdvance(text);
+        QVERIFY(tree->visualItemRect(item).width() >= needed);
+        QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(tree->width() < needed);
+    }
+
     void customizedBackgrounds() {
         Setup s;
         QTemporaryDir pictures;
@@ -297,6 +340,7 @@ class OptionsDialogTest : public QObject {
         };
         d->notebook->setCurrentIndex(3);
         QVERIFY(findNode(d->trvBackGround, "(Double click to customize)"));
+        QVERIFY(showsEveryNameWhole(d->trvBackGround));
         d->addCustomizedBackground();
         QCOMPARE(s.ui.infos.size(), size_t(1));
         QVERIFY(s.ui.infos[0].find("broken.bmp") != std::string::npos);
@@ -312,6 +356,7 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(folders[2], pictures.path());
         const QString text = "red (1).bmp (" + pictures.path() + "/)";
         QCOMPARE(d->trvBackGround->currentItem()->text(0), text);
+        QVERIFY(showsEveryNameWhole(d->trvBackGround));
         QCOMPARE(d->backgroundImage.pixelColor(100, 100), QColor(200, 0, 0));
         QCOMPARE(profileReadString(s.cfg(), "Customized backgrounds", "Background000", ""),
                  text.toStdString());

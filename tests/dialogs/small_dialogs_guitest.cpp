@@ -122,6 +122,13 @@ class SmallDialogsTest : public QObject {
             tips.show();
             QVERIFY(QTest::qWaitForWindowExposed(&tips));
             saveShot(&tips, "tips.png");
+            // The tips are the only words in the frame: no heading above them.
+            for (const QLabel* label : tips.findChildren<QLabel*>())
+                QVERIFY2(label->text().isEmpty() || label->parentWidget() == tips.Notebook1,
+                         qPrintable(label->text()));
+            QCOMPARE(static_cast<QLabel*>(tips.Notebook1->widget(3))->text(),
+                     QString("You can press Ctrl+Z and Ctrl+Y to move to the next and previous "
+                             "move of the current game."));
             QTest::mouseClick(tips.btnPrevious, Qt::LeftButton);
             QTest::mouseClick(tips.btnPrevious, Qt::LeftButton);
             QCOMPARE(tips.page(), kTipCount - 1);

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "platform/profile_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 using namespace kst;
@@ -188,15 +187,12 @@ TEST(ProfileWrite, AFailureMidwayLeavesTheOldFileWhole) {
     std::string old = "[A]\r\nk=1\r\n";
     dir.write("CFG.DAT", old);
     // A file-size limit below the new content makes the write fail halfway, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool ok = profileWriteString(dir.file("CFG.DAT"), "A", "long", std::string(500, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+    bool ok;
+    {
+        const kst::test::FileSizeLimit disk(64);
+        ASSERT_TRUE(disk.ok());
+        ok = profileWriteString(dir.file("CFG.DAT"), "A", "long", std::string(500, 'x'));
+    }
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(dir.read("CFG.DAT"), old);

@@ -26,6 +26,7 @@
 #include "platform/sound_output.h"
 #include "platform/ticks.h"
 #include "support/program_folder.h"
+#include "support/started_window.h"
 #include "table/card_places.h"
 #include "table/input_filter.h"
 #include "table/main_panels.h"
@@ -36,6 +37,7 @@
 
 using namespace kst;
 using kst::test::ProgramFolder;
+using kst::test::StartedWindow;
 
 namespace {
 
@@ -291,6 +293,14 @@ class MainWindowTest : public QObject {
                 QCOMPARE(showsCard(win, PileId{PileKind::Reserve, cell}, 0, shown),
                          cell < position - 1);
         }
+        // Play and Stop are one group: one pressed raises the other, a step raises both.
+        QTest::mouseClick(panel->btnDemoPlay, Qt::LeftButton);
+        QVERIFY(panel->btnDemoPlay->isChecked());
+        QTest::mouseClick(panel->btnDemoStop, Qt::LeftButton);
+        QVERIFY(panel->btnDemoStop->isChecked());
+        QVERIFY(!panel->btnDemoPlay->isChecked());
+        QTest::mouseClick(panel->btnDemoFirst, Qt::LeftButton);
+        QVERIFY(!panel->btnDemoPlay->isChecked() && !panel->btnDemoStop->isChecked());
         QTest::mouseClick(panel->btnDemoClose, Qt::LeftButton);
         QVERIFY(!win.st.DemoMode);
         QVERIFY(!panel->isVisible());
@@ -343,21 +353,12 @@ class MainWindowTest : public QObject {
     void aNarrowWindowStartsWithItsPanelsInPlace() {
         // The panels are laid out before the window first shows: a window too narrow for them
         // starts without them.
-        ProgramFolder folder;
-        QDir().mkpath(folder.qfile("DATA"));
-        const std::string cfg = folder.file("DATA/CFG.DAT");
-        for (auto [key, value] : {std::pair{"AutoPlay", "N"},
-                                  {"MainWindowState_Maximized", "N"},
-                                  {"MainWindowState_Width", "420"},
-                                  {"MainWindowState_Height", "330"},
-                                  {"StatusBar", "Y"}})
-            profileWriteString(cfg, "Preference", key, value);
-        RecordingUi ui;
-        SharedState st;
-        fnGlobalsCreate(st, folder.path());
-        st.ui = &ui;
-        const auto w = fnStartProgram(st);
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const StartedWindow started({{"MainWindowState_Maximized", "N"},
+                                     {"MainWindowState_Width", "420"},
+                                     {"MainWindowState_Height", "330"},
+                                     {"StatusBar", "Y"}});
+        QVERIFY(started.exposed);
+        const auto& w = started.w;
         const ToolbarPanel* bar = w->toolbar(false);
         const int buttonsEnd = bar->lastButton()->x() + bar->lastButton()->width();
         for (const QWidget* panel : {w->panels().pnlTempo, w->panels().pnlScore})
@@ -368,6 +369,14 @@ class MainWindowTest : public QObject {
         QVERIFY(status->isVisible());
         QCOMPARE(status->geometry().bottom(), w->table()->height() - 1);
         QCOMPARE(status->width(), w->table()->width());
+    }
+
+    void theStatusBarHidesOnlyWhenSwitchedOff() {
+        for (auto [value, shown] : {std::pair{"N", false}, {"", true}, {"Y", true}}) {
+            const StartedWindow started({{"StatusBar", value}});
+            QVERIFY(started.exposed);
+            QVERIFY2(started.w->panels().pnlStatusBar->isVisible() == shown, value);
+        }
     }
 
     void theFavouritesListTheGamesThatExist() {
@@ -431,7 +440,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(win.clockText(), QString("0:00:07"));
     }
 
-    void thePauseShowsThePlayersBackground() {
+    void thePauseHidesTheTableBehindGreenWhateverTheBackground() {
         Window win;
         // A plain blue table, as the options dialog sets it.
         for (auto [field, width, value] :
@@ -441,13 +450,21 @@ class MainWindowTest : public QObject {
               std::tuple{pref::FadeBackground, pref::FadeBackgroundW, "N"}})
             fnSetPrefField(win.st.prefs, field, width, value);
         fnStartNewGame(win.st, true, false, 2, false);
-        QColor corner;
+        QColor top, bottom;
         QTimer::singleShot(20, [&] {
-            corner = win.w->gfx().windowPicture().pixelColor(2, win.w->table()->height() - 3);
+            const QImage shown = win.w->gfx().windowPicture();
+            top = shown.pixelColor(2, 2);
+            bottom = shown.pixelColor(2, win.w->table()->height() - 3);
             QTest::keyClick(win.w->table(), Qt::Key_Space);
         });
         win.w->runCommand(Command::Pause);
-        QCOMPARE(corner, QColor(0, 0, 255));
+        // Green at the top, fading to black at the bottom.
+        QCOMPARE(top, QColor(0, 128, 0));
+        QVERIFY2(bottom.red() == 0 && bottom.blue() == 0 && bottom.green() < 8,
+                 qPrintable(bottom.name()));
+        // The end of the pause gives the table its own background back.
+        QCOMPARE(win.w->gfx().windowPicture().pixelColor(2, win.w->table()->height() - 3),
+                 QColor(0, 0, 255));
     }
 
     void aShortcutDuringThePauseOnlyEndsThePause() {
