@@ -61,6 +61,7 @@ using kst::test::ProgramFolder;
 namespace {
 
 constexpr int kDealsPerGame = 2;
+constexpr int kDefaultSpeed = 10; // milliseconds a step of a flight
 constexpr int kStepsPerDeal = 24;
 constexpr int kAddToFourteen = 3, kPyramid = 4;
 
@@ -167,10 +168,10 @@ class Table {
     MouseController* mouse() const { return dynamic_cast<MouseController*>(w->table()->mouse()); }
     int word(int n) const { return st.GameDef[size_t(n)]; }
 
-    void deal(int game, const std::string& number, bool animate) {
+    void deal(int game, const std::string& number, bool animate, int speed) {
         fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(game));
         fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, number);
-        fnSetPrefField(st.prefs, pref::SpeedMoveCard, pref::SpeedMoveCardW, "0");
+        fnSetPrefField(st.prefs, pref::SpeedMoveCard, pref::SpeedMoveCardW, std::to_string(speed));
         fnSetPrefField(st.prefs, pref::WinningAnimation, pref::WinningAnimationW, "N");
         fnSetPrefField(st.prefs, pref::DealAnimation, pref::DealAnimationW, animate ? "Y" : "N");
         w->flags.SwallowNextClick = false;
@@ -345,10 +346,10 @@ class Player {
         }
     }
 
-    void play(int deal, const std::string& number, Step special, bool animate) {
+    void play(int deal, const std::string& number, Step special, bool animate, int speed) {
         deal_ = deal;
         step_ = 0;
-        t_.deal(game_, number, animate);
+        t_.deal(game_, number, animate, speed);
         if (!st_.GameRunning) return;
         check(animate ? Step::AnimatedDeal : Step::Deal);
         const int specialAt = int(rng_() % kStepsPerDeal);
@@ -615,7 +616,7 @@ class Player {
         check(Step::Demo);
         t_.w->runCommand(Command::Demo);
         check(Step::Demo);
-        t_.deal(game_, "0000000000077", false);
+        t_.deal(game_, "0000000000077", false, 0);
     }
 
     void options() {
@@ -667,10 +668,12 @@ class TableRedrawTest : public QObject {
         std::map<QString, int> done;
         for (size_t g = 0; g < games.size(); ++g) {
             Player player(t, games[g], unsigned(games[g]) * 7919u, faults, done);
-            // The deal animation of a game in four: it takes a while.
+            // The deal animation of a game in four: it takes a while. Cards fly without pauses,
+            // except in the second deal of a game in sixteen, which flies at the default speed.
             for (int d = 0; d < kDealsPerGame; ++d)
                 player.play(d, std::to_string(1000003 * (d + 1) + games[g]),
-                            specials[g % std::size(specials)], d == 0 && g % 4 == 0);
+                            specials[g % std::size(specials)], d == 0 && g % 4 == 0,
+                            d == 1 && g % 16 == 5 ? kDefaultSpeed : 0);
         }
         QStringList counts;
         for (const auto& [kind, n] : done)
