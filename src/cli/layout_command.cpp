@@ -7,12 +7,10 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "commands.h"
 #include "layout/geometry_dump.h"
-#include "layout/pile_layout.h"
-#include "layout/table_setup.h"
+#include "layout/screen_layout.h"
 
 namespace kst::cli {
 
@@ -20,20 +18,6 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kestrova-cli layout GAME_ID DEAL_NUMBER [WIDTHxHEIGHT [B|M|L [svg]]]\n";
-
-// A maximised window: a task bar of 30 below it, the scroll bar 13 wide, the small toolbar,
-// menu and status bar, card shadows on.
-TableArea maximisedArea(int screenWidth, int screenHeight) {
-    TableArea a;
-    a.windowHeight = screenHeight - 30;
-    a.width = screenWidth - 13;
-    a.bottom = a.windowHeight - 64;
-    a.top = 26;
-    a.screenWidth = screenWidth;
-    a.screenHeight = screenHeight;
-    a.shadowOffset = 9;
-    return a;
-}
 
 bool parseScreen(const std::string& text, int& w, int& h) {
     return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w >= 100 && w <= 10000 && h >= 100 &&
@@ -61,13 +45,7 @@ int runLayout(const std::vector<std::string>& args) {
     SharedState st;
     int exitCode = 0;
     if (!dealFromArguments(st, {args[0], args[1]}, "layout", exitCode)) return exitCode;
-    fnSetPrefField(st.prefs, pref::CardSize, pref::CardSizeW, size);
-    fnApplySmallScreenRule(st, screenW);
-    std::string letter = fnGetPrefField(st.prefs, pref::CardSize, pref::CardSizeW);
-    st.CardWidth = letter == "B" ? 71 : letter == "M" ? 59 : 25;
-    st.CardHeight = letter == "B" ? 96 : letter == "M" ? 80 : 32;
-    fnSetFanSpacing(st);
-    fnLayoutTable(st, maximisedArea(screenW, screenH));
+    fnLayoutMaximised(st, screenW, screenH, size);
     std::cout << (svg ? fnPileGeometrySvg(st) : fnDescribePileGeometry(st, true));
     std::cout.flush();
     return std::cout ? 0 : 1;

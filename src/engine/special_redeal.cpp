@@ -66,36 +66,43 @@ void tableauToStock(SharedState& st) {
     }
 }
 
-// The other kinds: gather, interleave and deal the tableau again.
+// The other kinds: gather, interleave and deal the tableau again. The cards collect on the slot
+// and leave it one by one, so that the piles always hold where every card lies.
 void gatherAndDeal(SharedState& st) {
     int t = fnTableausInUse(st);
     int redealKind = st.GameDef[gd::RedealKind];
-    std::string slotName = fnPileName(stockSlot(st), 0);
+    int slot = stockSlot(st);
+    std::string slotName = fnPileName(slot, 0);
+    int slotIndex = 0;
+    std::vector<std::string>& slotList = *fnPileList(st, slot, slotIndex);
     std::vector<int> gathered;
     for (int i = 0; i < t; ++i) {
         std::string& pile = st.TableauPiles[size_t(i)];
+        // Gaps kept in a row go with the cards: the pile is dealt afresh.
         for (int k = fnPileCardCount(pile) - 1; k >= 0; --k) {
             int card = fnCardAt(pile, size_t(k) * 3);
+            pile.resize(size_t(k) * 3);
             if (card <= 0) continue;
             gathered.push_back(card);
-            st.view->cardMoved(
-                {card, 1, fnPileName(kind::Tableau, i), k, slotName, fnIsCardFaceDown(st, card)});
+            bool faceDown = fnIsCardFaceDown(st, card);
+            fnAppendCardToList(st, slotList, slotIndex, card, faceDown ? "0" : "1");
+            st.view->cardMoved({card, 1, fnPileName(kind::Tableau, i), k, slotName, faceDown});
             st.view->countCard(card, kind::Tableau, false, true);
             playShuffle(st);
         }
-        // Gaps kept in a row go with the cards: the pile is dealt afresh.
-        pile.clear();
     }
     if (t == 0) return;
-    std::vector<int> deal = fnInterleaveGathered(std::move(gathered));
+    std::vector<int> deal = fnInterleaveGathered(gathered);
 
+    // Where each card goes, worked out before any leaves the slot.
     int pileSize = st.GameDef[gd::TableauDealt];
     int faceMode = st.GameDef[gd::TableauFaceUp];
     std::string flag = pileSize == faceMode ? "1" : "0";
     bool fillUp = redealKind == kFillUpKind || redealKind == kFillUpNoWrapKind;
+    std::vector<std::vector<int>> piles(static_cast<size_t>(t));
     int p = 0;
     for (int card : deal) {
-        if (fillUp && fnPileCount(st.TableauPiles, p) >= pileSize) {
+        if (fillUp && int(piles[size_t(p)].size()) >= pileSize) {
             // Kind 1 starts again at the first pile; kind 6 never wraps, so its last pile takes
             // whatever is left rather than losing it.
             if (p + 1 < t)
@@ -103,34 +110,43 @@ void gatherAndDeal(SharedState& st) {
             else if (redealKind == kFillUpKind)
                 p = 0;
         }
-        fnAppendCardToList(st, st.TableauPiles, p, card, flag);
+        piles[size_t(p)].push_back(card);
         if (!fillUp) p = (p + 1) % t;
     }
-    if (pileSize != faceMode && faceMode == 1)
-        for (int i = 0; i < t; ++i) {
-            int top = fnPileTopCard(fnPile(st.TableauPiles, i));
-            if (top > 0) fnSetCardFaceFlag(st.CardTable, top, "1");
+    for (const auto& cards : piles)
+        for (size_t k = 0; k < cards.size(); ++k) {
+            bool turnedUp = k + 1 == cards.size() && pileSize != faceMode && faceMode == 1;
+            fnSetCardFaceFlag(st.CardTable, cards[k], turnedUp ? "1" : flag);
         }
 
     // The dealt cards fly out pile by pile, or row by row when word 22 is 0.
-    auto report = [&](int i, int k) {
-        int card = fnCardAt(fnPile(st.TableauPiles, i), size_t(k) * 3);
+    auto dealOne = [&](int i, int k) {
+        int card = piles[size_t(i)][size_t(k)];
+        std::string& slotPile = slotList[size_t(slotIndex)];
+        int from = 0;
+        for (int n = fnPileCardCount(slotPile) - 1; n >= 0; --n)
+            if (fnCardAt(slotPile, size_t(n) * 3) == card) {
+                from = n;
+                slotPile.erase(size_t(n) * 3, 3);
+                break;
+            }
+        st.TableauPiles[size_t(i)] += fnCardText(card);
         st.view->cardMoved(
-            {card, 1, slotName, 0, fnPileName(kind::Tableau, i), fnIsCardFaceDown(st, card)});
+            {card, 1, slotName, from, fnPileName(kind::Tableau, i), fnIsCardFaceDown(st, card)});
         st.view->countCard(card, kind::Tableau, true, !fnIsCardFaceDown(st, card));
         playShuffle(st);
     };
     if (st.GameDef[gd::DealOrder] != 0) {
         for (int i = 0; i < t; ++i)
-            for (int k = 0; k < fnPileCount(st.TableauPiles, i); ++k)
-                report(i, k);
+            for (int k = 0; k < int(piles[size_t(i)].size()); ++k)
+                dealOne(i, k);
     } else {
-        int deepest = 0;
-        for (int i = 0; i < t; ++i)
-            deepest = std::max(deepest, fnPileCount(st.TableauPiles, i));
-        for (int k = 0; k < deepest; ++k)
+        size_t deepest = 0;
+        for (const auto& cards : piles)
+            deepest = std::max(deepest, cards.size());
+        for (size_t k = 0; k < deepest; ++k)
             for (int i = 0; i < t; ++i)
-                if (k < fnPileCount(st.TableauPiles, i)) report(i, k);
+                if (k < piles[size_t(i)].size()) dealOne(i, int(k));
     }
     st.view->pileChanged(slotName);
     if (redealKind == kFillUpNoWrapKind) {

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kPyramidGame = 4, kCountedDealGame = 28, kFourOfAKindGame = 29;
 constexpr int kGridSpread = 8;
+constexpr int kRedealPauseMs = 100;
 
 std::string& stockPile(SharedState& st) {
     return st.StockPiles[kStockIndex];
@@ -61,9 +62,15 @@ void plainRedeal(SharedState& st) {
         fnAppendCardToList(st, st.StockPiles, kStockIndex, card, flag);
         waste.resize(waste.size() - 3);
         st.view->cardMoved({card, 1, fnPileName(kind::Waste, 0), slot, fnPileName(kind::Stock, 0),
-                            st.GameDef[gd::StockFaceDown] == 1});
+                            st.GameDef[gd::StockFaceDown] == 1,
+                            animate ? Flight::Redeal : Flight::None});
     }
-    if (animate) st.view->stopSound();
+    if (animate) {
+        // The empty waste shows a moment before the sound stops and the click deals on.
+        st.view->pileChanged(fnPileName(kind::Waste, 0));
+        st.view->delay(kRedealPauseMs);
+        st.view->stopSound();
+    }
     // The selection of a pyramid forgets a card that went back into the stock.
     std::string& selection = st.FoundationPiles[0];
     if (st.GameDef[gd::GameType] == kPyramidGame && !selection.empty()) {

@@ -9,9 +9,15 @@
 
 namespace kst {
 
+// Which of the player's switches lets a moved card fly across the table: the card flights
+// ("Cards_Animate"), the redeal animation ("Redeal_Animation"), or none (put down at once).
+enum class Flight { Cards, Redeal, None };
+
 // One card, or a run of `cards` cards led by `card`, left pile `from`, where the card stood at
-// `fromSlot` (0-based from the bottom), for the top of pile `to`. Pile names: "Mazzo" (stock),
-// "Mazzo_Vis" (waste), "Mazzo_Waste" (second waste), "Dest"n, "Fila"n, "Appogg"n.
+// `fromSlot` (0-based from the bottom), for pile `to`, where it now lies at `toSlot` (-1: the
+// moved cards are the pile's top). Pile names: "Mazzo" (stock), "Mazzo_Vis" (waste),
+// "Mazzo_Waste" (second waste), "Dest"n, "Fila"n, "Appogg"n. The piles already hold the new
+// position; the cards the move put down after this one are not there yet.
 struct CardMove {
     int card = 0;
     int cards = 1;
@@ -19,6 +25,8 @@ struct CardMove {
     int fromSlot = 0;
     std::string to;
     bool asBack = false; // the card travels face down
+    Flight flight = Flight::Cards;
+    int toSlot = -1;
 };
 
 class TableView {
@@ -31,7 +39,8 @@ class TableView {
     // The deal number changed: refresh the main window caption.
     virtual void refreshCaption() = 0;
 
-    // Cards went from one pile to another: fly or put them down there.
+    // Cards went from one pile to another: fly them there (the flight is over when this returns)
+    // or put them down.
     virtual void cardMoved(const CardMove&) {}
     // The top card of a tableau pile was turned face up where it lies.
     virtual void cardTurnedUp(int /*card*/, const std::string& /*pile*/) {}

@@ -26,6 +26,19 @@ std::vector<PlacedPile> fnPlacedPiles(const SharedState& st) {
     return out;
 }
 
+std::vector<DrawnCard> fnDrawnCards(const SharedState& st, const PlacedPile& p) {
+    std::vector<DrawnCard> out;
+    std::string_view cards = fnPileCards(st, p.pile);
+    for (int k = 0; k < fnCardsInPile(st, p.pile); ++k) {
+        const int code = fnPileEntry(cards, k);
+        if (code <= 0) continue;
+        const PileRect r =
+            p.pile.kind == PileKind::Stock ? p.base : fnCardRectInPile(st, p.pile, k);
+        out.push_back({code, r, fnIsCardFaceDown(st, code)});
+    }
+    return out;
+}
+
 std::string fnDescribePileGeometry(const SharedState& st, bool withCards) {
     const TableArea& a = st.geometry.area;
     std::string out =
@@ -40,15 +53,9 @@ std::string fnDescribePileGeometry(const SharedState& st, bool withCards) {
     for (const PlacedPile& p : fnPlacedPiles(st)) {
         out += fnPileIdName(p.pile) + " " + rect(p.base) + "\n";
         if (!withCards) continue;
-        std::string_view cards = fnPileCards(st, p.pile);
-        for (int k = 0; k < fnCardsInPile(st, p.pile); ++k) {
-            int code = fnPileEntry(cards, k);
-            if (code <= 0) continue;
-            // Where the table draws it: the stock group shows its cards squared.
-            PileRect r = p.pile.kind == PileKind::Stock ? p.base : fnCardRectInPile(st, p.pile, k);
-            out += "  " + fnIntToZeroPadStr(code, 3) + " " + rect(r) +
-                   (fnIsCardFaceDown(st, code) ? " down" : "") + "\n";
-        }
+        for (const DrawnCard& c : fnDrawnCards(st, p))
+            out += "  " + fnIntToZeroPadStr(c.code, 3) + " " + rect(c.rect) +
+                   (c.faceDown ? " down" : "") + "\n";
     }
     if (st.geometry.spilledPiles > 0)
         out += "spilled " + std::to_string(st.geometry.spilledPiles) + "\n";

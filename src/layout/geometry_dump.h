@@ -20,6 +20,16 @@ struct PlacedPile {
 // Every placed pile in the order stock group, foundations, tableau, reserves.
 std::vector<PlacedPile> fnPlacedPiles(const SharedState& st);
 
+struct DrawnCard {
+    int code = 0;
+    PileRect rect; // where the table draws it, bounds inclusive
+    bool faceDown = false;
+};
+
+// The cards of a placed pile as the table draws them, bottom first: the stock group shows its
+// cards squared on the pile's base.
+std::vector<DrawnCard> fnDrawnCards(const SharedState& st, const PlacedPile& pile);
+
 // One line per placed pile: "Fila3 left top right bottom"; a first line gives the table's
 // measures. With cards, each pile's line is followed by one line per card as it is drawn,
 // bottom first: "  012 left top right bottom", with " down" for a face-down card.

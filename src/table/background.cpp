@@ -69,13 +69,16 @@ void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedCol
         if (c == Canvas::Window && g.windowChanged)
             g.windowChanged(QRect(QPoint(0, 0), g.WindowSize));
     };
-    if (g.st.DemoMode) {
-        fnTileImage(g.canvas(c), numberedPicture(g, "Y001"), W + 1, H + 1);
-        return done();
-    }
     // The new background, of the table's size and scale.
     TableBackground background;
     background.resize(size, g.scale);
+    if (g.st.DemoMode) {
+        // The demonstration's picture lies under its cards: corner repairs and erasures take
+        // it as they take any background, and the player's own comes back with the next game.
+        background.setTile(numberedPicture(g, "Y001"));
+        cover(g, c, canvasOnly, background);
+        return done();
+    }
     if (mode == 0) {
         background.setColour(moreThan256Colours() ? QColor(0, 96, 0) : QColor(0, 128, 0));
         cover(g, c, canvasOnly, background);

@@ -183,6 +183,9 @@ void fnDrawCardBack(TableGfx& g, int x, int y, int height, Canvas c, bool greyCo
 
 void fnBlitCardSizedBitmap(TableGfx& g, const QImage& pic, int x, int y, Canvas c) {
     if (x <= kPileAbsent || y <= kPileAbsent || pic.isNull()) return;
+    // A picture with clear parts (an empty pile's sign) stands on the background, whatever the
+    // place showed before: a card that left it, or another sign.
+    if (pic.hasAlphaChannel()) fnCopyBackgroundRect(g, c, QRect(QPoint(x, y), fnLogicalSize(pic)));
     {
         QPainter p(&g.canvas(c));
         p.drawImage(QPoint(x, y + g.scrollShift(c)), pic);

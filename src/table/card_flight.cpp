@@ -68,13 +68,13 @@ void MovingPicture::moveTo(TableGfx& g, QPoint at) {
         }
     }
     shown = next;
-    if (g.windowChanged) g.windowChanged(old.isNull() ? next : old.united(next));
+    g.showNow(old.isNull() ? next : old.united(next));
 }
 
 void MovingPicture::hide(TableGfx& g) {
     if (shown.isNull()) return;
     fnCopyTableToWindow(g, shown);
-    if (g.windowChanged) g.windowChanged(shown);
+    g.showNow(shown);
     shown = QRect();
 }
 
@@ -86,6 +86,10 @@ int fnFlightStep(int distance, bool fast) {
 }
 
 void fnFlyPicture(TableGfx& g, MovingPicture& pic, QPoint from, QPoint to, int pauseMs, bool fast) {
+    const MovingPicture* outer = g.flight;
+    g.flight = &pic;
+    // The flight is seen from its first place on.
+    pic.moveTo(g, from);
     const bool alongX = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
     const int major0 = alongX ? from.x() : from.y(), major1 = alongX ? to.x() : to.y();
     const int minor0 = alongX ? from.y() : from.x(), minor1 = alongX ? to.y() : to.x();
@@ -103,6 +107,7 @@ void fnFlyPicture(TableGfx& g, MovingPicture& pic, QPoint from, QPoint to, int p
         pic.moveTo(g, alongX ? QPoint(major, minor) : QPoint(minor, major));
     }
     pic.moveTo(g, to);
+    g.flight = outer;
 }
 
 } // namespace kst

@@ -18,6 +18,9 @@ namespace kst {
 namespace {
 
 constexpr int kRowSpread = 4;
+// The short waits of each card's way out of the deck; the flights themselves do not pause.
+constexpr uint32_t kBeforeCardMs = 2, kFaceOnDeckMs = 2, kBeforeFlightMs = 1;
+constexpr uint32_t kDeckShownMs = 100;
 
 int cardsIn(const std::string& pile) {
     return int(pile.size() / 3);
@@ -90,7 +93,8 @@ void fnDealAnimation(TableGfx& g, Canvas c) {
     const QPoint deck = deckPlace(st, skipFirstReserve);
     fnDrawCardBack(g, deck.x(), deck.y(), st.CardHeight, Canvas::Table, true);
     fnPaintTableFromBuffer(g);
-    fnDelay(100);
+    g.showNow(QRect(QPoint(0, 0), g.WindowSize));
+    fnDelay(kDeckShownMs);
     st.view->playSoundLoop("Shuffle", fnSwitchYes(st, pref::SoundsShuffle));
 
     // A card leaves the deck a little off its corner, flies fast and lands in the buffer.
@@ -98,22 +102,31 @@ void fnDealAnimation(TableGfx& g, Canvas c) {
     const auto fly = [&](const std::string& kind, const std::string& pile, int index, int k,
                          PileId id, int pileX, int pileY) {
         const int code = fnCardAt(pile, size_t(k) * 3);
+        MovingPicture card;
         if (code > 0) {
-            MovingPicture card;
-            card.image = fnIsCardFaceDown(st, code)
-                             ? g.pics.CardBackBitmap
-                             : g.pics.CardFaceBitmaps[size_t((code - 1) % 52)].image();
+            const bool faceDown = fnIsCardFaceDown(st, code);
+            card.image = faceDown ? g.pics.CardBackBitmap
+                                  : g.pics.CardFaceBitmaps[size_t((code - 1) % 52)].image();
             const PileRect to = fnCardRectInPile(st, id, k);
+            // A face-up card shows its face on the deck a moment before it leaves.
+            fnDelay(kBeforeCardMs);
+            if (!faceDown) {
+                card.moveTo(g, deck);
+                fnDelay(kFaceOnDeckMs);
+            }
             card.moveTo(g, start);
+            fnDelay(kBeforeFlightMs);
             fnFlyPicture(g, card, start, QPoint(to.left, to.top), 0, true);
-            card.hide(g);
         }
         fnDrawPileCard(g, kind, pile, index, k, 0, 0, pileX, pileY, false, Canvas::Table, true);
+        // The card lands: the window shows it from the table buffer before the next one leaves.
         const PileRect at = fnCardRectInPile(st, id, k);
-        fnCopyTableToWindow(
-            g, QRect(QPoint(at.left, at.top), QPoint(at.right, at.bottom)).adjusted(-2, -2, 2, 2));
-        if (g.windowChanged)
-            g.windowChanged(QRect(QPoint(at.left, at.top), QPoint(at.right, at.bottom)));
+        const QRect landed = QRect(QPoint(at.left, at.top), QPoint(at.right, at.bottom))
+                                 .adjusted(-2, -2, 2, 2)
+                                 .united(card.shown);
+        card.shown = QRect();
+        fnCopyTableToWindow(g, landed);
+        g.showNow(landed);
     };
     for (int r = skipFirstReserve ? 1 : 0; r < kReserveSlots; ++r) {
         if (!used(geo.ReserveX[size_t(r)])) continue;

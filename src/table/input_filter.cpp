@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
 
 namespace kst {
 
@@ -42,6 +44,22 @@ Input classify(QEvent* event) {
     }
 }
 
+// The input a busy window holds back: buttons, moves, the wheel and keys.
+bool heldKind(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 InputFilter::InputFilter(QObject* parent) : QObject(parent) {
@@ -60,7 +78,35 @@ void InputFilter::runBlocked(const std::function<void()>& stretch) {
     restore();
 }
 
+bool InputFilter::meantForHeldWindow(QObject* watched) const {
+    if (!heldWindow_) return false;
+    if (watched->isWidgetType()) return static_cast<QWidget*>(watched)->window() == heldWindow_;
+    return watched->isWindowType() && watched == heldWindow_->windowHandle();
+}
+
+void InputFilter::release() {
+    if (holds_ == 0 || --holds_ > 0) return;
+    // Handed on in the order it came; what a handed-on event starts holds input of its own.
+    auto held = std::move(held_);
+    held_.clear();
+    for (auto& [receiver, event] : held)
+        if (receiver) QCoreApplication::sendEvent(receiver, event.get());
+}
+
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
+    const bool holdable = mode_ == InputFilterMode::Pass || mode_ == InputFilterMode::BlockInput;
+    if (holds_ > 0 && holdable && meantForHeldWindow(watched)) {
+        // No menu shortcut fires while the window is busy; the key press itself is held.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        const bool blocked = mode_ == InputFilterMode::BlockInput && classify(event) != Input::None;
+        if (heldKind(event) && !blocked) {
+            held_.emplace_back(watched, event->clone());
+            return true;
+        }
+    }
     if (mode_ == InputFilterMode::Pass) return QObject::eventFilter(watched, event);
     const Input input = classify(event);
     if (input == Input::None) return false;

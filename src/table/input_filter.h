@@ -5,9 +5,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QEvent;
+class QWidget;
 
 namespace kst {
 
@@ -38,11 +43,36 @@ class InputFilter final : public QObject {
     // processing messages is discarded before the start-up filter comes back.
     void runBlocked(const std::function<void()>& stretch);
 
+    // While the main window is busy (cards fly, a table action or a command runs), input meant
+    // for it is held, in order, and handed on when the outermost hold ends: a click never acts in
+    // the middle of a move. Input for other windows (a dialog opened meanwhile) goes through, and
+    // the winning animation and the pause see input as their modes say.
+    void setHeldWindow(QWidget* window) { heldWindow_ = window; }
+    void hold() { ++holds_; }
+    void release();
+    bool holding() const { return holds_ > 0; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool meantForHeldWindow(QObject* watched) const;
     InputFilterMode mode_ = InputFilterMode::Pass;
+    QPointer<QWidget> heldWindow_;
+    int holds_ = 0;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
+
+// Holds the main window's input for its lifetime.
+class InputHold {
+  public:
+    explicit InputHold(InputFilter& filter) : filter_(filter) { filter_.hold(); }
+    ~InputHold() { filter_.release(); }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+  private:
+    InputFilter& filter_;
 };
 
 } // namespace kst

@@ -37,6 +37,14 @@ QSize primaryScreenSize() {
 
 void TfrmMain::wireDrawing() {
     gfx_.windowChanged = [this](const QRect& r) { surface_->update(r); };
+    // A hidden or minimised window has nothing to show now; it paints when shown.
+    // The display server is waited for too: a step is on the screen, not in its queue, before
+    // the next is drawn, and a fast flight never leaves the screen behind.
+    gfx_.windowShowNow = [this](const QRect& r) {
+        if (!surface_->isVisible()) return surface_->update(r);
+        surface_->repaint(r);
+        QGuiApplication::sync();
+    };
     gfx_.imageFile = [this](const std::string& name) {
         QImage picture;
         fnLoadImageFile(st, picture, name, gfx_.scale);

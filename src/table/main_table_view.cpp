@@ -14,59 +14,28 @@
 #include "table/card_places.h"
 #include "table/input_filter.h"
 #include "table/main_window.h"
+#include "table/move_flight.h"
 #include "table/overlays.h"
+#include "table/pile_redraw.h"
 #include "table/table_drawing.h"
 
 namespace kst {
 
 namespace {
 
+constexpr int kStockRoundGame = 23;
+
 bool startsWith(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;
 }
-
-constexpr int kStockRoundGame = 23;
 
 bool stockGroup(const std::string& pile) {
     return pile == "Mazzo" || pile == "Mazzo_Vis" || pile == "Mazzo_Waste";
 }
 
-// Redraws what a pile shows now on the table buffer: the top of a stock-group pile or a
-// foundation, every card of a tableau pile or reserve.
-void redrawPileOnTable(TableGfx& g, const std::string& pile) {
-    if (stockGroup(pile) || startsWith(pile, "Dest")) {
-        const int index = startsWith(pile, "Dest") ? fnPileNumber(pile, "Dest", 2) - 1 : 0;
-        fnRedrawStockPileTop(g, pile, index, Canvas::Table);
-    } else {
-        fnRedrawPile(g, pile, 0, 0, false, Canvas::Table);
-    }
-}
-
-// A pairing game's selection shows highlighted; a pile drawn again over a selected card would
-// lose its highlight.
-bool selectionShows(const SharedState& st) {
-    return fnIsPairingGame(st) && !st.FoundationPiles.empty() && !st.FoundationPiles[0].empty();
-}
-
 bool foundationsFanned(const SharedState& st) {
     const int style = fnSpreadStyle(st, PileKind::Foundation);
     return style != 0 && style != spread::Squared;
-}
-
-// Whether a change of the pile (which held `moreCards` more cards before) can only be shown by
-// drawing the table whole: while a selection shows; while any piles lie over one another (or
-// this one reached another before), since a pile drawn again alone would come out above or below
-// the wrong neighbour; and in a pyramid's rows and a grid, whose gaps uncover or keep parts of
-// several cards at once.
-bool needsWholeTable(const SharedState& st, const std::string& name, int moreCards) {
-    if (selectionShows(st)) return true;
-    const PileId pile = fnParsePileName(name);
-    if (pile.kind == PileKind::None) return false;
-    const int tableauSpread = st.GameDef[gd::TableauSpread];
-    if (pile.kind == PileKind::Tableau &&
-        (tableauSpread == spread::CardWidthRow || tableauSpread == spread::Grid))
-        return true;
-    return fnPileMeetsOthers(st, pile, moreCards) || fnAnyPilesMeet(st);
 }
 
 } // namespace
@@ -84,37 +53,28 @@ void MainTableView::refreshCaption() {
 }
 
 void MainTableView::cardMoved(const CardMove& move) {
+    if (fnMoveFlies(w_, move)) return fnFlyMove(w_, move);
     TableGfx& g = w_.gfx();
     SharedState& st = w_.state();
-    if (needsWholeTable(st, move.from, std::max(move.cards, 1)) ||
-        needsWholeTable(st, move.to, 0) ||
-        (startsWith(move.from, "Dest") && foundationsFanned(st))) {
+    if (fnMoveNeedsWholeTable(st, move)) {
         w_.fnRedrawTable();
         return;
     }
-    const bool fan = startsWith(move.from, "Fila") || startsWith(move.from, "Appogg");
-    if (fan) {
-        // The source pile as it was: the moved cards stood at fromSlot, now on top of `to`.
-        const std::string now = pileStringByName(st, move.from);
-        const std::string to = pileStringByName(st, move.to);
-        const size_t moved = static_cast<size_t>(std::max(move.cards, 1)) * 3;
-        const size_t slot = std::min(now.size(), static_cast<size_t>(move.fromSlot) * 3);
-        std::string before = now;
-        before.insert(slot, to.size() >= moved ? to.substr(to.size() - moved) : to);
-        g.flags.DragRectHeight = st.CardHeight + (move.cards - 1) * st.PlayState[ps::FanSpacing0];
-        const int x = startsWith(move.from, "Fila")
-                          ? st.geometry.TableauX[fnPileNumber(move.from, "Fila", 2) - 1]
-                          : fnReserveX(st, fnPileNumber(move.from, "Appogg", 2) - 1);
-        fnRedrawAfterCardsLeave(g, now, before, x, move.from, Canvas::Table);
-    }
-    redrawPileOnTable(g, move.from);
-    redrawPileOnTable(g, move.to);
+    // The source pile as it was: the moved cards stood at fromSlot, now on top of `to`.
+    const std::string now = pileStringByName(st, move.from);
+    const std::string to = pileStringByName(st, move.to);
+    const size_t moved = static_cast<size_t>(std::max(move.cards, 1)) * 3;
+    const size_t slot = std::min(now.size(), static_cast<size_t>(move.fromSlot) * 3);
+    std::string before = now;
+    before.insert(slot, to.size() >= moved ? to.substr(to.size() - moved) : to);
+    fnRedrawMoveSource(g, move, now, before);
+    fnRedrawPileOnTable(g, move.to);
     fnPaintTableFromBuffer(g);
 }
 
 void MainTableView::cardTurnedUp(int, const std::string& pile) {
-    if (needsWholeTable(w_.state(), pile, 0)) return tableChanged();
-    redrawPileOnTable(w_.gfx(), pile);
+    if (fnPileNeedsWholeTable(w_.state(), pile, 0)) return tableChanged();
+    fnRedrawPileOnTable(w_.gfx(), pile);
     fnPaintTableFromBuffer(w_.gfx());
 }
 
@@ -123,8 +83,8 @@ void MainTableView::pileChanged(const std::string& pile) {
     // shrunk or changed order anywhere.
     const SharedState& st = w_.state();
     const bool topOnly = stockGroup(pile) || (startsWith(pile, "Dest") && !foundationsFanned(st));
-    if (!topOnly || needsWholeTable(st, pile, 0)) return tableChanged();
-    redrawPileOnTable(w_.gfx(), pile);
+    if (!topOnly || fnPileNeedsWholeTable(st, pile, 0)) return tableChanged();
+    fnRedrawPileOnTable(w_.gfx(), pile);
     fnPaintTableFromBuffer(w_.gfx());
 }
 

@@ -1,5 +1,5 @@
-// The engine's events as the main window turns them into pictures and sounds. Cards are put
-// down at once here; the card flights of the animations take over where they are switched on.
+// The engine's events as the main window turns them into pictures and sounds. Moved cards fly
+// to their new place where the player's switches let them, and are put down at once otherwise.
 #pragma once
 
 #include "engine/table_view.h"

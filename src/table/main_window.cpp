@@ -55,9 +55,12 @@ QSize screenSize() {
 
 TfrmMain::RunningLoop::RunningLoop(TfrmMain& window) : w_(window) {
     ++w_.runningLoops_;
+    if (w_.filter_) w_.filter_->hold();
 }
 
 TfrmMain::RunningLoop::~RunningLoop() {
+    // Input that came meanwhile is handed on first: it was given before the close was asked.
+    if (w_.filter_) w_.filter_->release();
     if (--w_.runningLoops_ == 0 && w_.closePending_) {
         // The close waited for this loop; ask again once the loop's caller has returned.
         w_.closePending_ = false;
@@ -156,6 +159,7 @@ void TfrmMain::buildWindow() {
     timer1_->start();
 
     filter_ = new InputFilter(this);
+    filter_->setHeldWindow(this);
     filter_->onEndPause = [this] { fnSetPause(false); };
     filter_->onStopAnimation = [this] { st.VictoryAnimationRunning = false; };
 

@@ -1,5 +1,6 @@
 #include "table/mouse_controller.h"
 
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <tuple>
@@ -118,7 +119,10 @@ void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
     if (!hit.hit()) return;
     bool single = true;
     if (!pressOnCard(hit, single)) return;
-    startDrag(hit.card, single, at, hit.rect);
+    if (liftOnPress_)
+        startDrag(hit.card, single, at, hit.rect);
+    else
+        fnEndDrag(st);
 }
 
 // The press's meaning for the card under it; true when a drag of it starts.
@@ -138,13 +142,19 @@ bool MouseController::pressOnCard(const PileHit& hit, bool& single) {
         return false;
     }
     if (tableauOrReserve && golfType(type)) {
-        if (!fnFindCardPile(st, card)) return false;
+        // A covered card: Eddy refuses it aloud, the other golf games ignore it.
+        if (!fnFindCardPile(st, card)) {
+            if (type == kEddy) st.ui->beep(0);
+            return false;
+        }
         if (!fnCanPlayToSecondWaste(st, card, reason)) {
             st.ui->beep(0);
             return false;
         }
         flyToSecondWaste(card, hit.rect);
+        delivering_ = card;
         fnPlayToSecondWaste(st, card, reason);
+        delivering_ = 0;
         endGameIfWon();
         return false;
     }
@@ -196,14 +206,27 @@ void MouseController::liftPicture(int card, bool single, const PileRect& hit, bo
     origin_ = body.topLeft();
 }
 
-// A golf-type play: the card flies from its place onto the second waste before it goes there.
+// A golf-type play: the card is picked up as a drag would (lifted on its shadow, with its
+// sound) and flies at once from there onto the second waste before it goes there.
 void MouseController::flyToSecondWaste(int card, const PileRect& from) {
     const PileId waste{PileKind::Stock, 2};
-    if (!prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW) || !fnPilePlaced(st, waste)) return;
-    liftPicture(card, true, from, false);
-    picture_.moveTo(w_.gfx(), origin_);
+    const bool shadow = prefNotN(st, pref::CardsShadowed, pref::CardsShadowedW);
+    if (!prefNotN(st, pref::CardsAnimate, pref::CardsAnimateW) || !fnPilePlaced(st, waste)) {
+        if (shadow)
+            st.view->playSound("card_up.wav", prefYes(st, pref::SoundsCardUp, pref::SoundsCardUpW));
+        return;
+    }
+    const TfrmMain::RunningLoop busy(w_);
+    liftPicture(card, true, from, shadow);
+    const int lift = shadow ? w_.gfx().flags.ShadowOffset - 2 : 0;
+    const QPoint lifted = origin_ - QPoint(lift, lift);
+    picture_.moveTo(w_.gfx(), lifted);
+    if (shadow)
+        st.view->playSound("card_up.wav", prefYes(st, pref::SoundsCardUp, pref::SoundsCardUpW));
+    // Shadows never fly.
+    picture_.shadow = false;
     const QPoint to(fnCardLeftInPile(st, waste, 0, false), fnCardTopInPile(st, waste, 0, false));
-    fnFlyPicture(w_.gfx(), picture_, origin_, to, flightPause(st));
+    fnFlyPicture(w_.gfx(), picture_, lifted, to, flightPause(st));
     picture_ = MovingPicture{};
 }
 
@@ -341,7 +364,10 @@ bool MouseController::flyAndDrop(const DropRequest& r) {
         fnFlyPicture(w_.gfx(), picture_, picture_.shown.topLeft(), to, flightPause(st));
         picture_.shadow = shadow;
     }
-    return fnDropOnTarget(st, r);
+    delivering_ = r.card;
+    const bool moved = fnDropOnTarget(st, r);
+    delivering_ = 0;
+    return moved;
 }
 
 void MouseController::flyBack() {
@@ -367,8 +393,11 @@ void MouseController::endDrag() {
 
 void MouseController::doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                   QPoint at) {
-    // The double click stands in for the second press of the pair. It moves the card once; when
-    // nothing moves (or on the stock, whose double click is two stock clicks) it is a press.
+    // The double click stands in for the second press of the pair. On the stock it is a second
+    // stock click. Elsewhere a card sent to its best pile swallows the press; when nothing moved,
+    // the press still plays, selects or turns a card, so quick clicks in golf and pairing games
+    // all count, but it lifts nothing: the first click of the pair has just lifted that card and
+    // let it fall back.
     if (button != Qt::LeftButton || card_ != 0 || !st.GameRunning || st.DemoMode) {
         mouseDown(button, modifiers, at);
         return;
@@ -378,7 +407,9 @@ void MouseController::doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers 
     const bool allowed =
         prefYes(st, pref::DoubleClickToFoundations, pref::DoubleClickToFoundationsW) ||
         prefYes(st, pref::DoubleClickToTableaus, pref::DoubleClickToTableausW);
-    if (onStock || !allowed || !autoMoveCard(true, at)) mouseDown(button, modifiers, at);
+    if (!onStock && allowed && autoMoveCard(true, at)) return;
+    const QScopedValueRollback noLift(liftOnPress_, false);
+    mouseDown(button, modifiers, at);
 }
 
 // Sends the card under the point to its best pile by the road's switches; true when it moved.

@@ -33,6 +33,7 @@ class MouseController final : public QObject, public TableMouse {
     void doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) override;
 
     bool dragging() const { return card_ != 0; }
+    bool delivers(int card) const override { return card != 0 && delivering_ == card; }
     // Where the held picture shows on the window, its shadow included; null when none shows.
     QRect pictureShown() const { return picture_.shown; }
 
@@ -57,9 +58,11 @@ class MouseController final : public QObject, public TableMouse {
     int card_ = 0; // the dragged card; 0 when no drag
     bool single_ = true;
     bool dragPointer_ = false; // the dragging form of the pointer shows
+    bool liftOnPress_ = true;  // off for the press that a double click stands in for
     QPoint grab_;              // pointer minus the picture's top-left corner
     QPoint origin_;            // where the picture was picked up
     MovingPicture picture_;
+    int delivering_ = 0; // the card whose drop the engine is carrying out
 };
 
 } // namespace kst

@@ -19,6 +19,7 @@
 namespace kst {
 
 struct SharedState;
+struct MovingPicture;
 
 // Which canvas a routine draws on. The table buffer is shifted by the scroll position.
 enum class Canvas { Table, Window };
@@ -76,8 +77,20 @@ struct TableGfx {
     QSize WindowSize;
     TablePictures pics;
     TableFlags flags;
-    // Tells the window which of its rectangles changed; it repaints them from the window canvas.
+    // Tells the window which of its rectangles changed; it repaints them from the window canvas
+    // when it next paints.
     std::function<void(const QRect&)> windowChanged;
+    // The same, painted on the screen before it returns: each step of a moving picture is seen
+    // before the next is drawn. Falls back to windowChanged when unset.
+    std::function<void(const QRect&)> windowShowNow;
+    void showNow(const QRect& r) const {
+        if (windowShowNow)
+            windowShowNow(r);
+        else if (windowChanged)
+            windowChanged(r);
+    }
+    // The picture now in flight, null between flights; where it stands is its `shown`.
+    const MovingPicture* flight = nullptr;
     // Loads a numbered picture file of the Images folder ("B001", "Y001"), null when missing.
     std::function<QImage(const std::string& name)> imageFile;
     // The player's own background picture (the settings key), and what to do when it is gone.

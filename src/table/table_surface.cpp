@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "table/card_flight.h"
 #include "table/table_gfx.h"
 
 namespace kst {
@@ -29,6 +30,7 @@ void TableSurface::paintEvent(QPaintEvent* event) {
     const QRegion outside = QRegion(r).subtracted(QRegion(covered));
     for (const QRect& part : outside)
         p.fillRect(part, QColor(0, 96, 0));
+    if (paintProbe) paintProbe(gfx_.flight ? gfx_.flight->shown : QRect());
 }
 
 void TableSurface::resizeEvent(QResizeEvent* event) {
@@ -41,22 +43,40 @@ void TableSurface::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void TableSurface::handle(const std::function<void()>& input) {
+    if (!mouse_) return;
+    if (guarded)
+        guarded(input);
+    else
+        input();
+}
+
 void TableSurface::mousePressEvent(QMouseEvent* event) {
-    if (mouse_) mouse_->mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    const auto button = event->button();
+    const auto modifiers = event->modifiers();
+    const QPoint at = event->position().toPoint();
+    handle([&] { mouse_->mouseDown(button, modifiers, at); });
 }
 
 void TableSurface::mouseMoveEvent(QMouseEvent* event) {
-    if (mouse_)
-        mouse_->mouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+    const auto buttons = event->buttons();
+    const auto modifiers = event->modifiers();
+    const QPoint at = event->position().toPoint();
+    handle([&] { mouse_->mouseMove(buttons, modifiers, at); });
 }
 
 void TableSurface::mouseReleaseEvent(QMouseEvent* event) {
-    if (mouse_) mouse_->mouseUp(event->button(), event->modifiers(), event->position().toPoint());
+    const auto button = event->button();
+    const auto modifiers = event->modifiers();
+    const QPoint at = event->position().toPoint();
+    handle([&] { mouse_->mouseUp(button, modifiers, at); });
 }
 
 void TableSurface::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (mouse_)
-        mouse_->doubleClick(event->button(), event->modifiers(), event->position().toPoint());
+    const auto button = event->button();
+    const auto modifiers = event->modifiers();
+    const QPoint at = event->position().toPoint();
+    handle([&] { mouse_->doubleClick(button, modifiers, at); });
 }
 
 } // namespace kst

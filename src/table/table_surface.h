@@ -20,6 +20,9 @@ class TableMouse {
     virtual void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) = 0;
     virtual void doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                              QPoint at) = 0;
+    // True while the controller itself carries the card to the pile the engine now moves it to
+    // (a drop or a quick move): its picture is there already and needs no flight of its own.
+    virtual bool delivers(int /*card*/) const { return false; }
 };
 
 class TableSurface final : public QWidget {
@@ -36,6 +39,9 @@ class TableSurface final : public QWidget {
     std::function<void(const std::function<void()>&)> guarded;
     // Any character typed on the table.
     std::function<void()> keyTyped;
+    // Told at every paint where the picture in flight stands (null between flights): what the
+    // screen showed of a flight, for tests.
+    std::function<void(const QRect& flight)> paintProbe;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "table/victory_animation.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <random>
 
 #include "app/preference_keys.h"
@@ -25,6 +26,13 @@ struct Pace {
 Pace paceFor(const std::string& size, int mode) {
     if (mode == 1) return size == "M" ? Pace{3000, 7} : size == "L" ? Pace{4000, 9} : Pace{2000, 5};
     return size == "M" ? Pace{2500, 22} : size == "L" ? Pace{3500, 25} : Pace{1500, 18};
+}
+
+// The pause between bursts of cards; the display server catches up first, so that the screen
+// never runs behind the drawing and whatever follows the animation shows at once.
+void waitForScreen(uint32_t ms) {
+    QGuiApplication::sync();
+    fnDelayProcessMessages(ms);
 }
 
 } // namespace
@@ -62,7 +70,7 @@ void fnVictoryAnimation(TfrmMain& w, int mode) {
             const int x = random(width + cw / 2) - cw / 2;
             draw(x, y);
             if (!running) break;
-            if (i % 15 == 0) fnDelayProcessMessages(pace.waitMs);
+            if (i % 15 == 0) waitForScreen(pace.waitMs);
             QCoreApplication::processEvents();
         }
     } else {
@@ -70,7 +78,7 @@ void fnVictoryAnimation(TfrmMain& w, int mode) {
         for (int i = 1; i <= pace.cards && running; ++i) {
             draw(x, y);
             if (!running) break;
-            if (i % 20 == 0) fnDelayProcessMessages(pace.waitMs);
+            if (i % 20 == 0) waitForScreen(pace.waitMs);
             QCoreApplication::processEvents();
             x += int(cw / 5.8);
             auto restartRow = [&] { x = row % 2 == 0 ? -(cw / 4) : -(cw / 3); };
@@ -88,6 +96,7 @@ void fnVictoryAnimation(TfrmMain& w, int mode) {
             }
         }
     }
+    QGuiApplication::sync();
     running = false;
 }
 

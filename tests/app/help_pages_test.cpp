@@ -2,6 +2,7 @@
 // and every page is plain text that starts with its heading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -63,4 +64,17 @@ TEST(HelpPages, EveryTopicTheProgramOpensHasAPage) {
           4004, 4005, 4006, 4007, 4008, 4009, 4011, 4012, 4013, 4014, 4015, 4016, 4017,
           4018, 4021, 4022, 4024, 4026, 4028, 4029, 4030, 4031, 4032, 4033, 4034, 4035})
         EXPECT_NE(fnHelpTopicFile(kHelp.string(), context), "") << context;
+}
+
+// What the pages say about play must match what the engine does (its own tests show the steps).
+TEST(HelpPages, TheUndoSectionNamesTheStepsThatStandAlone) {
+    const std::string page = readFile(kHelp / "playing.md");
+    const size_t from = page.find("## Undo and redo");
+    ASSERT_NE(from, std::string::npos);
+    std::string section = page.substr(from, page.find("\n## ", from + 1) - from);
+    std::replace(section.begin(), section.end(), '\n', ' ');
+    for (const char* words : {"stand alone", "turned face up", "automatic play sends",
+                              "the first Undo turns that card face down again"})
+        EXPECT_NE(section.find(words), std::string::npos) << words;
+    EXPECT_EQ(section.find("anything that happened by itself"), std::string::npos);
 }

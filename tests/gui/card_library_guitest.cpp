@@ -88,9 +88,15 @@ class CardLibraryTest : public QObject {
     void signsAndStripsFitTheirCardSize() {
         for (char size : kCardSizeLetters) {
             auto px = fnCardSizeOfLetter(size);
-            for (auto code : kPileSignCodes)
-                QCOMPARE(lib.bitmap(fnPileSignName(size, code)).size(),
-                         QSize(px->width, px->height));
+            for (auto code : kPileSignCodes) {
+                const QImage sign = lib.bitmap(fnPileSignName(size, code));
+                QCOMPARE(sign.size(), QSize(px->width, px->height));
+                // A sign sits on any background: clear at its rounded corner, and what lies
+                // under its middle shows through.
+                QVERIFY(sign.hasAlphaChannel());
+                QCOMPARE(qAlpha(sign.pixel(0, 0)), 0);
+                QVERIFY(qAlpha(sign.pixel(1, sign.height() / 2)) < 255);
+            }
             // The table cuts up to 16 lines from the edge strips and draws them beside and under
             // a card; their transparent colour is pure blue, the shadows' white.
             QImage right = lib.bitmap(fnStockEdgeName(size, 1));
@@ -142,6 +148,30 @@ class CardLibraryTest : public QObject {
         for (const std::string& line : st.GameCatalogue) {
             const int id = std::stoi(line.substr(4, 3));
             QVERIFY2(lib.hasBitmap(fnGamePreviewName(id)), line.c_str());
+        }
+    }
+
+    // A preview's twin is drawn anew at twice the size, not made of the plain picture's pixels
+    // doubled; both fit the chooser's picture.
+    void everyPreviewTwinIsDrawnAtItsScale() {
+        CardLibrary twins;
+        QVERIFY(twins.load(kLibrary, kTwinScale));
+        SharedState st;
+        QVERIFY(fnGlobalsCreate(st, KESTROVA_PROGRAM_DIR "/"));
+        QCOMPARE(fnLoadGameCatalogue(st), std::string());
+        for (const std::string& line : st.GameCatalogue) {
+            const std::string name = fnGamePreviewName(std::stoi(line.substr(4, 3)));
+            const QImage plain = lib.bitmap(name);
+            const QImage twin = twins.bitmap(name).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(plain.width() <= 300 && plain.height() <= 185, name.c_str());
+            bool finer = false;
+            for (int y = 0; y + 1 < twin.height() && !finer; y += 2)
+                for (int x = 0; x + 1 < twin.width() && !finer; x += 2) {
+                    const QRgb c = twin.pixel(x, y);
+                    finer = twin.pixel(x + 1, y) != c || twin.pixel(x, y + 1) != c ||
+                            twin.pixel(x + 1, y + 1) != c;
+                }
+            QVERIFY2(finer, name.c_str());
         }
     }
 

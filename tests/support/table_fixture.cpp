@@ -5,6 +5,7 @@
 #include "app/text_utils.h"
 #include "engine/cards.h"
 #include "layout/pile_layout.h"
+#include "layout/screen_layout.h"
 #include "layout/table_setup.h"
 
 namespace kst::test {
@@ -127,16 +128,7 @@ TableArea areaOf(int width, int height, int screenWidth, int screenHeight, int s
 }
 
 TableArea maximisedArea(int screenWidth, int screenHeight) {
-    TableArea a;
-    int windowHeight = screenHeight - 30; // a task bar
-    a.width = screenWidth - 13;           // the table scroll bar
-    a.windowHeight = windowHeight;
-    a.bottom = windowHeight - 4 - 20 - 20 - 20; // frame, caption, menu, status bar
-    a.top = 26;                                 // the small toolbar
-    a.screenWidth = screenWidth;
-    a.screenHeight = screenHeight;
-    a.shadowOffset = 9;
-    return a;
+    return fnMaximisedTableArea(screenWidth, screenHeight);
 }
 
 } // namespace kst::test

@@ -227,6 +227,47 @@ class MouseTest : public QObject {
         }
     }
 
+    void aDoubleClickThatMovesNothingLiftsNothing() {
+        struct Case {
+            const char* what;
+            int game;
+            bool switchesOn;
+        };
+        for (Case c : {Case{"no foundation takes the card yet", kKlondike, true},
+                       Case{"double clicks send nowhere", kFreeCell, false}}) {
+            Table& t = table(c.game);
+            const char* on = c.switchesOn ? "Y" : "N";
+            fnSetPrefField(t.st.prefs, pref::DoubleClickToFoundations,
+                           pref::DoubleClickToFoundationsW, on);
+            fnSetPrefField(t.st.prefs, pref::DoubleClickToTableaus, pref::DoubleClickToTableausW,
+                           "N");
+            int card = 0;
+            for (int i = 0; i < 7 && !card; ++i) {
+                const int top = t.top(tableau(i));
+                if (fnCardRank(top) != 1 && !fnIsCardFaceDown(t.st, top)) card = top;
+            }
+            QVERIFY2(card, c.what);
+            const auto before = t.piles();
+            const QPoint at = t.on(card);
+            t.press(at);
+            QVERIFY2(t.mouse()->dragging(), c.what);
+            t.release(at);
+            QVERIFY2(!t.mouse()->dragging(), c.what);
+            // The card was lifted and fell back once; the double click does not lift it again.
+            t.send(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, at);
+            QVERIFY2(!t.mouse()->dragging(), c.what);
+            QCOMPARE(int(t.st.PlayState[ps::DraggedCard]), 0);
+            t.release(at);
+            QVERIFY2(t.piles() == before, c.what);
+            // The next press is an ordinary one again.
+            t.press(at);
+            QVERIFY2(t.mouse()->dragging(), c.what);
+            t.release(at);
+            fnSetPrefField(t.st.prefs, pref::DoubleClickToFoundations,
+                           pref::DoubleClickToFoundationsW, "Y");
+        }
+    }
+
     void aFaceDownTopTurnsUpWithoutADrag() {
         Table& t = table(kKlondike);
         const int card = t.top(tableau(2));

@@ -2,6 +2,7 @@
 // empty piles, the stock's thickness, and a card erased from the picture while the piles keep it.
 // All of it at one pixel per logical pixel and at the twins' two, where the canvases carry their
 // device pixel ratio and every position stays logical.
+#include <QPainter>
 #include <QTest>
 
 #include "app/game_def_words.h"
@@ -218,6 +219,58 @@ class TableDrawingTest : public QObject {
                                     QPoint(350 + CW - 2, 60), QPoint(351, 60)})
             QCOMPARE(t.at(corner.x(), corner.y()), green);
         QCOMPARE(t.at(12, 62), faceColour(7));
+    }
+
+    // A demonstration shows its own picture under the cards: the corners of the cards and the
+    // margin a thinner stock leaves show that picture, not the player's background.
+    void aDemonstrationsCornersAndStockMarginShowItsPicture() {
+        Table t;
+        const QColor demo(40, 60, 200);
+        t.g.imageFile = [&](const std::string& name) {
+            return name == "Y001" ? plain(demo, 32, 32) : QImage();
+        };
+        auto& geo = t.st.geometry;
+        stockBaseX(t.st, 0) = geo.StockX[0] = 700;
+        stockBaseY(t.st, 0) = geo.StockY[0] = 400;
+        stockBaseYScrolled(t.st, 0) = 400;
+        std::string all;
+        for (int c = 1; c <= 104; ++c)
+            all += fnCardText(c);
+        t.st.StockPiles[0] = all;
+        t.st.DemoMode = true;
+        t.st.GameRunning = false;
+        t.draw();
+        const int x = geo.TableauX[0], y = 180 + 6 * 18; // the top card of pile 1
+        for (const QPoint corner : {QPoint(x, y + CH - 1), QPoint(x + CW - 1, y + CH - 1)})
+            QCOMPARE(t.at(corner.x(), corner.y()), demo);
+        QCOMPARE(t.at(x, 180), demo);
+        // The stock grows thin: the edges it no longer has give way to the picture.
+        fnDrawStockThickness(t.g, Canvas::Table, 0, 6, true, false);
+        QCOMPARE(t.at(700 - 10, 400 + CH / 2), demo);
+        QCOMPARE(t.at(700 + CW / 2, 400 - 10), demo);
+    }
+
+    // A sign with clear parts shows the table through them, also where a card lay before.
+    void aSignWithClearPartsShowsTheBackgroundAroundIt() {
+        Table t;
+        QImage sign = fnScaledImage(QSize(CW, CH), QImage::Format_ARGB32, gScale);
+        sign.fill(Qt::transparent);
+        {
+            QPainter p(&sign);
+            p.fillRect(QRect(10, 10, CW - 20, CH - 20), kSign);
+        }
+        t.g.pics.signs["010"] = sign;
+        t.draw();
+        const QColor green(0, 96, 0);
+        QCOMPARE(t.at(350 + CW / 2, 60 + CH / 2), kSign);
+        QCOMPARE(t.at(350 + 3, 60 + 3), green);
+        t.st.FoundationPiles[0] = pileOf({1});
+        fnRedrawStockPileTop(t.g, "Dest1", 0, Canvas::Table);
+        QCOMPARE(t.at(350 + 3, 60 + 3), faceColour(1));
+        t.st.FoundationPiles[0].clear();
+        fnRedrawStockPileTop(t.g, "Dest1", 0, Canvas::Table);
+        QCOMPARE(t.at(350 + 3, 60 + 3), green);
+        QCOMPARE(t.at(350 + CW / 2, 60 + CH / 2), kSign);
     }
 
     void aHighlightTwiceGivesTheCardBackWithItsCorners() {

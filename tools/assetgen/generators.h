@@ -23,9 +23,10 @@ void makeSmallPictures(Library& lib);
 void makePointers(Library& lib);
 void makeDeckBacks(const QString& imagesDir, Sheets& sheets);
 QImage drawDeckBack(int number, int w, int h);
-// A preview of every game defined in the folder of game definitions, and the pictures of the
-// windows' forms (percentage pictures, animation strips, hi-score pictures, logo).
-void makeGamePreviews(Library& lib, const QString& gamesDir);
+// A preview of every game defined in the folder of game definitions, dealt from the game file of
+// the program folder; and the pictures of the windows' forms (percentage pictures, animation
+// strips, hi-score pictures, logo).
+void makeGamePreviews(Library& lib, const QString& gamesDir, const QString& programDir);
 void makeFormPictures(Library& lib);
 void makeBackgrounds(const QString& imagesDir);
 void makeSplash(const QString& imagesDir);

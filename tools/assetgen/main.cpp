@@ -2,7 +2,7 @@
 // Draws every picture, pointer and sound the program fetches. The library's pictures go to the
 // stage folder with a resource collection file (rcc turns it into "KST.RGF"); the pictures of
 // "Images" and the sounds of "SOUNDS" go straight into the program folder. Every game defined in
-// the definitions folder gets a preview picture.
+// the definitions folder gets a preview picture, dealt from the program folder's "GAMES.DAT".
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         assetgen::makeSmallPictures(library);
         assetgen::makePointers(library);
         assetgen::makeFormPictures(library);
-        assetgen::makeGamePreviews(library, games);
+        assetgen::makeGamePreviews(library, games, program);
         assetgen::makeDeckBacks(program + "/Images", sheet);
         assetgen::makeBackgrounds(program + "/Images");
     }

@@ -10,17 +10,19 @@ namespace assetgen {
 
 namespace {
 
-const QColor kSlotFill(0, 74, 0), kSlotFillLight(0, 92, 0), kSlotLine(150, 200, 150);
-const QColor kMark(176, 222, 176);
+// The signs stand on whatever background the player chose: outside their rounded rim they are
+// clear, inside it they darken and lighten what lies under them.
+const QColor kSlotShade(0, 0, 0, 60), kSlotShadeDeep(0, 0, 0, 100), kSlotLine(255, 255, 255, 150);
+const QColor kMark(235, 245, 235, 200);
 
 // An empty place on the table: a darker rounded card with a light rim.
 QImage slot(int w, int h, bool pressed = false) {
-    QImage img = filled(w, h, QColor(0, 64, 0));
+    QImage img = canvas(w, h);
     QPainter p(&img);
     prepare(p);
     QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, pressed ? kSlotFill : kSlotFillLight);
-    g.setColorAt(1, pressed ? kSlotFillLight : kSlotFill);
+    g.setColorAt(0, pressed ? kSlotShadeDeep : kSlotShade);
+    g.setColorAt(1, pressed ? kSlotShade : kSlotShadeDeep);
     p.setBrush(g);
     p.setPen(QPen(pressed ? kMark : kSlotLine, 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 2.5, 2.5);
@@ -127,7 +129,7 @@ QImage drawSign(std::string_view code, int w, int h) {
     if (code == "004") drawSuitsMark(p, w, h);
     if (code == "_TABLEAU") {
         // A plain place for a pile of the tableau: a faint inner rim.
-        p.setPen(QPen(QColor(120, 170, 120), 1));
+        p.setPen(QPen(QColor(255, 255, 255, 90), 1));
         p.setBrush(Qt::NoBrush);
         double m = std::max(2.0, w * 0.07);
         p.drawRoundedRect(QRectF(m, m, w - 2 * m, h - 2 * m), 2, 2);
