@@ -71,7 +71,7 @@ bool fnEnsureDataFolder(SharedState& st) {
     return false;
 }
 
-int fnRemoveOrphanedDataFiles(SharedState& st) {
+int fnRemoveOrphanedTempFiles(SharedState& st) {
     // A copy of the program that runs now may be between writing and renaming a file of its own;
     // while it holds the lock, its files and ours cannot be told apart by age. Never wait for it.
     FileLock& lock = st.recordLock;
@@ -80,7 +80,10 @@ int fnRemoveOrphanedDataFiles(SharedState& st) {
     const bool held = fnFileLockAcquire(lock, fnProgramPath(st, kStatLockFile));
     lock.waitMs = wait;
     if (!held) return 0;
-    const int removed = fnRemoveOrphanedTempFiles(fnProgramPath(st, kDataFolder));
+    // The program folder holds the version marker, written like every other file.
+    const int removed =
+        fnRemoveOrphanedTempFiles(fnProgramPath(st, kDataFolder), TempFolder::Data) +
+        fnRemoveOrphanedTempFiles(fnProgramPath(st, ""), TempFolder::Program);
     fnFileLockRelease(lock);
     return removed;
 }

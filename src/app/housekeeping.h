@@ -19,9 +19,9 @@ inline constexpr const char* kRegistryKey = "HKEY_LOCAL_MACHINE\\Software\\Holli
 bool fnEnsureDataFolder(SharedState& st);
 
 // Removes the temporary files that a run which ended midway through a write left in the data
-// folder, only when no other running copy of the program is writing its records (it holds the
-// record lock) and only files of ours. Returns how many were removed.
-int fnRemoveOrphanedDataFiles(SharedState& st);
+// folder and the program folder, only when no other running copy of the program is writing its
+// records (it holds the record lock) and only files of ours. Returns how many were removed.
+int fnRemoveOrphanedTempFiles(SharedState& st);
 
 // The registry key, the version marker and the sweep of older installations' files. A file that
 // cannot be written or deleted is left as it is, without a report.

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -36,6 +35,7 @@
 #include "platform/gui/bitmap_animated.h"
 #include "platform/gui/display.h"
 #include "platform/gui/logical_pixels.h"
+#include "platform/gui/picture_reader.h"
 #include "platform/gui/qt_text.h"
 #include "table/card_images.h"
 #include "table/table_drawing.h"
@@ -430,10 +430,10 @@ void TfrmCustomize::fnPreviewBackground() {
     } else if (code == kBackgroundCustomized) {
         // The player's file is only read; one that is gone or is no picture shows the default.
         const QString file = QFile::decodeName(QByteArray::fromStdString(v.customPath));
-        QImageReader reader(file);
-        const QImage picture = reader.read();
+        const PictureFile read = fnReadPictureFile(file);
+        const QImage& picture = read.picture;
         if (picture.isNull()) {
-            st.ui->showInfo(QFileInfo::exists(file)
+            st.ui->showInfo(read.exists
                                 ? "This file is not a picture that can be shown: " + v.customPath
                                 : "Customized background image not found: " + v.customPath);
             fnPaintBackground(paint, Canvas::Table, 0, 0, 0, true, "");
@@ -513,7 +513,7 @@ void TfrmCustomize::addCustomizedBackground() {
     lastPictureFolder = QFileInfo(file).absolutePath();
     // The file is only read here, to be sure the table can show it.
     const std::string path = QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString();
-    if (QImageReader(file).read().isNull()) {
+    if (fnReadPictureFile(file).picture.isNull()) {
         st.ui->showInfo("This file is not a picture that can be shown: " + path);
         return;
     }

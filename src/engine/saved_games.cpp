@@ -22,6 +22,7 @@
 #include "engine/play_prefs.h"
 #include "engine/score.h"
 #include "platform/file_system.h"
+#include "platform/orphaned_temp_files.h"
 
 namespace kst {
 
@@ -176,6 +177,8 @@ SavedGameRules fnSavedGameRules(SharedState& st, int gameId) {
 
 bool fnSaveGameTo(SharedState& st, const std::string& path) {
     const std::string bytes = fnJoinLines(fnSavedGameLines(st, fnElapsedSecondsSinceStart(st)));
+    // A save there that was cut short left a hidden copy of its game; no start-up looks there.
+    fnRemoveOrphanedTempFiles(folderOf(path), TempFolder::Player);
     if (fnWriteFileAtomic(path, bytes)) return true;
     st.ui->showInfo("The game could not be saved: unable to write to " + path);
     return false;

@@ -24,6 +24,13 @@ std::string imagesFileText(const std::string& path) {
            "or reinstall the program.";
 }
 
+std::string damagedImagesFileText(const std::string& path) {
+    return "The images file is damaged:\r" + path +
+           "\rSome program components cannot be shown correctly.\r"
+           "Copy the file again into the directory that above is specified\r"
+           "or reinstall the program.";
+}
+
 } // namespace
 
 bool fnCheckFile(UiServices& ui, const std::string& path) {
@@ -37,8 +44,8 @@ bool fnCheckImagesFile(UiServices& ui, const std::string& path) {
     return checkOrStop(ui, path, imagesFileText(path));
 }
 
-void fnStopForImagesFile(UiServices& ui, const std::string& path) {
-    stop(ui, imagesFileText(path));
+void fnStopForDamagedImagesFile(UiServices& ui, const std::string& path) {
+    stop(ui, damagedImagesFileText(path));
 }
 
 } // namespace kst

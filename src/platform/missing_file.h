@@ -14,7 +14,8 @@ inline constexpr int kExitMissingFile = 2;
 bool fnCheckFile(UiServices& ui, const std::string& path);
 // The same with the message for a picture of the "Images" folder.
 bool fnCheckImagesFile(UiServices& ui, const std::string& path);
-// The images-file stop box and the end, for a picture that is there but cannot be read.
-void fnStopForImagesFile(UiServices& ui, const std::string& path);
+// The stop box and the end for a picture of the "Images" folder that is there but does not
+// decode: it says the file is damaged, since telling the player to look for it would mislead.
+void fnStopForDamagedImagesFile(UiServices& ui, const std::string& path);
 
 } // namespace kst

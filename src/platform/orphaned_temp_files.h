@@ -6,10 +6,21 @@
 
 namespace kst {
 
-// Removes from the folder the temporary files of ours whose writer no longer runs: those of
-// fnWriteFileAtomic whose process id names no running process (or this one, which has not
-// written yet; a name without a process id is from an older version), and those fnGetTempFileName
-// made with the prefix "kst". Every other file stays. Returns how many were removed.
-int fnRemoveOrphanedTempFiles(const std::string& folder);
+// Which of our temporary files a folder may hold, and how sure we are that they are ours.
+enum class TempFolder {
+    // The data folder at start-up: the files of fnWriteFileAtomic whose process id names no
+    // running process (or this one, which has not written yet; a name without a process id is
+    // from an older version), and those fnGetTempFileName made with the prefix "kst".
+    Data,
+    // The program folder at start-up: the same files of fnWriteFileAtomic, no others.
+    Program,
+    // A folder of the player's (where a game was saved): only the files of fnWriteFileAtomic
+    // that name a writer which has ended, never this process, which may be writing there now.
+    Player,
+};
+
+// Removes the orphaned temporary files of ours from the folder; every other file stays. Returns
+// how many were removed.
+int fnRemoveOrphanedTempFiles(const std::string& folder, TempFolder kind = TempFolder::Data);
 
 } // namespace kst

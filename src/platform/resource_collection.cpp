@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/png_chunks.h"
+
 namespace kst {
 
 namespace {
@@ -17,6 +19,29 @@ uint16_t bigEndian16(const unsigned char* p) {
 }
 
 constexpr uint16_t kFolderFlag = 0x02;
+// Kept compressed (zlib, zstd): its bytes are not the picture's until the reader unpacks them.
+constexpr uint16_t kCompressedFlags = 0x01 | 0x04;
+
+// True when the name (a length, a hash, then UTF-16 characters) ends in ".png", in any case.
+bool namesPng(const unsigned char* name) {
+    const size_t length = bigEndian16(name);
+    if (length < 4) return false;
+    const unsigned char* tail = name + 6 + 2 * (length - 4);
+    for (size_t i = 0; i < 4; ++i, tail += 2)
+        if (tail[0] != 0 || (tail[1] | 0x20) != ".png"[i]) return false;
+    return true;
+}
+
+// An entry's data: a four-byte length, then that many bytes, all within the file; a picture's
+// chunks within its data, since the decoder takes its chunk lengths on trust.
+bool intactEntry(const unsigned char* bytes, size_t size, uint64_t at, uint16_t flags,
+                 const unsigned char* name) {
+    if (at + 4 > size) return false;
+    const uint64_t length = bigEndian32(bytes + at);
+    if (length > size - at - 4) return false;
+    if (!namesPng(name)) return true;
+    return !(flags & kCompressedFlags) && fnIsIntactPng(bytes + at + 4, size_t(length));
+}
 
 } // namespace
 
@@ -54,7 +79,8 @@ bool fnIsIntactResourceCollection(const unsigned char* bytes, size_t size) {
                 return false;
             if (bigEndian16(entry + 4) & kFolderFlag)
                 folders.push_back(child);
-            else if (data + bigEndian32(entry + 10) + 4 > size)
+            else if (!intactEntry(bytes, size, data + bigEndian32(entry + 10),
+                                  bigEndian16(entry + 4), bytes + name))
                 return false;
         }
     }

@@ -10,9 +10,9 @@ namespace kst {
 
 // True when everything the resource system reads to find an entry, list a folder or locate an
 // entry's data lies within the bytes: the header, every tree node reachable from the root, every
-// name, and the length word before each entry's data. The lengths themselves are not read here
-// (that would touch every page of the data); whoever reads an entry checks its length against
-// the end of the bytes.
+// name, and each entry's data behind its length word. An entry named "*.png" must be stored
+// unpacked and be an intact picture (platform/png_chunks.h): its chunk headers are read here, one
+// or two pages of each picture, so that no damaged length reaches the picture decoder.
 bool fnIsIntactResourceCollection(const unsigned char* bytes, size_t size);
 
 } // namespace kst

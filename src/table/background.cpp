@@ -1,12 +1,12 @@
 // The table's background in every mode: default green, a colour with or without fading, a
 // numbered picture tiled or drawn once, and the player's own picture.
-#include <QFileInfo>
 #include <QPainter>
 
 #include "app/shared_state.h"
 #include "platform/colors.h"
 #include "platform/gui/display.h"
 #include "platform/gui/logical_pixels.h"
+#include "platform/gui/picture_reader.h"
 #include "table/card_images.h"
 #include "table/table_drawing.h"
 #include "table/table_prefs.h"
@@ -126,9 +126,8 @@ void fnPaintBackground(TableGfx& g, Canvas c, int mode, int colour, int fixedCol
         const std::string file =
             !fileName.empty() ? fileName
                               : (g.customBackgroundFile ? g.customBackgroundFile() : std::string());
-        const QImage pic(QString::fromLocal8Bit(file.c_str()));
-        if (file.empty() || !QFileInfo::exists(QString::fromLocal8Bit(file.c_str())) ||
-            pic.isNull()) {
+        const QImage pic = fnReadPictureFile(QString::fromLocal8Bit(file.c_str())).picture;
+        if (file.empty() || pic.isNull()) {
             if (g.customBackgroundMissing) g.customBackgroundMissing(file);
             fnSetPrefField(g.st.prefs, pref::CustomizedBackground, pref::CustomizedBackgroundW,
                            "N");

@@ -12,6 +12,7 @@
 #include "app/shared_state.h"
 #include "platform/file_names.h"
 #include "platform/gui/logical_pixels.h"
+#include "platform/gui/picture_reader.h"
 #include "platform/missing_file.h"
 
 namespace kst {
@@ -52,7 +53,7 @@ QImage withClearColour(QImage picture, QRgb clear) {
 }
 
 QImage readPicture(const std::string& path) {
-    return QImage(QString::fromLocal8Bit(path.c_str()));
+    return fnReadPictureFile(QString::fromLocal8Bit(path.c_str())).picture;
 }
 
 // The twin of a picture of "Images" for screens of twice the pixels; null when it has none.
@@ -139,9 +140,9 @@ bool fnLoadImageFile(SharedState& st, QImage& target, const std::string& name, i
     if (!fnCheckImagesFile(*st.ui, path)) return false;
     QImage picture = scale > 1 ? readTwin(st, name) : QImage();
     if (picture.isNull()) picture = readPicture(path);
-    // A file that is there but does not decode is as good as missing.
+    // A file that is there but does not decode stops the program like a missing one, saying so.
     if (picture.isNull()) {
-        fnStopForImagesFile(*st.ui, path);
+        fnStopForDamagedImagesFile(*st.ui, path);
         return false;
     }
     target = picture.convertToFormat(QImage::Format_RGB32);

@@ -189,7 +189,7 @@ void TfrmMain::fnInitProgram() {
     previousView_ = st.view;
     st.view = view_.get();
     fnEnsureDataFolder(st);
-    fnRemoveOrphanedDataFiles(st);
+    fnRemoveOrphanedTempFiles(st);
     PreferenceLoad load = fnLoadPreferences(st, fnColorCount(this));
     // The pointers were decoded above: a name is usable when its picture was.
     const auto decodedPointer = [this](std::string_view name) {

@@ -1,5 +1,7 @@
 // The splash window shown while the program starts: borderless, on top, centred. It shows its
-// picture, a file of "Images" drawn at build time.
+// picture, a file of "Images" drawn at build time. A dialog or message box shown during the start
+// (a missing or damaged file, a folder that cannot be written) hides it, as it would otherwise
+// stay on top of the box the player must answer.
 #pragma once
 
 #include <QImage>
@@ -14,6 +16,7 @@ class TfrmSplashForm final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QImage picture_;

@@ -7,6 +7,7 @@
 
 #include "app/housekeeping.h"
 #include "app/shared_state.h"
+#include "support/ended_process.h"
 #include "support/test_program.h"
 
 using namespace kst;
@@ -103,27 +104,26 @@ TEST(Housekeeping, AnUnwritableProgramFolderIsToldOnceAndNothingBreaks) {
 
 namespace {
 
-// The id of a process that has ended.
-pid_t endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
-// Temporary files of ours that a run ended midway through a write leaves in the data folder, and
-// files that only look like them.
+// Temporary files of ours that a run ended midway through a write leaves in the data folder and
+// in the program folder (the version marker), and files that only look like them.
 struct DataFolder : Program {
-    const std::string dead = ".kst-write-" + std::to_string(endedProcess()) + "-Ab12Cd";
+    const std::string dead =
+        ".kst-write-" + std::to_string(kst::testing::fnEndedProcess()) + "-Ab12Cd";
     const std::string running = ".kst-write-" + std::to_string(::getppid()) + "-Ab12Cd";
     const std::string ours = ".kst-write-" + std::to_string(::getpid()) + "-Ab12Cd";
-    const std::vector<std::string> orphans{"DATA\\" + dead, "DATA\\" + ours,
-                                           "DATA\\.kst-write-Xy34Zw", "DATA\\kst1A2F.TMP"};
+    const std::vector<std::string> orphans{"DATA\\" + dead,
+                                           "DATA\\" + ours,
+                                           "DATA\\.kst-write-Xy34Zw",
+                                           "DATA\\kst1A2F.TMP",
+                                           dead,
+                                           ours,
+                                           ".kst-write-Xy34Zw"};
     const std::vector<std::string> others{"DATA\\" + running,   "DATA\\CFG.DAT",
                                           "DATA\\STAT.DAT.bad", "DATA\\.kst-write-x",
                                           "DATA\\kstZZZZ.TMP",  "DATA\\kst1A2F.tmp",
                                           "DATA\\saved.GAM",    "DATA\\.kst-write-1-2-abcdef",
-                                          "KSTV0410.DAT",       ".kst-write-Xy34Zw"};
+                                          "KSTV0410.DAT",       running,
+                                          "kst1A2F.TMP",        "Images\\" + dead};
     DataFolder() {
         for (const auto& list : {orphans, others})
             for (const std::string& name : list)
@@ -136,7 +136,7 @@ struct DataFolder : Program {
 
 TEST(Housekeeping, OrphanedTemporaryFilesOfOursAreRemoved) {
     DataFolder p;
-    EXPECT_EQ(fnRemoveOrphanedDataFiles(p.st), int(p.orphans.size()));
+    EXPECT_EQ(fnRemoveOrphanedTempFiles(p.st), int(p.orphans.size()));
     for (const std::string& name : p.orphans)
         EXPECT_FALSE(p.dir.exists(name)) << name;
     for (const std::string& name : p.others)
@@ -151,9 +151,9 @@ TEST(Housekeeping, NothingIsRemovedWhileAnotherCopyHoldsTheRecordLock) {
     const int other = ::open(p.dir.file("DATA/STAT.LCK").c_str(), O_RDWR | O_CREAT, 0666);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
-    EXPECT_EQ(fnRemoveOrphanedDataFiles(p.st), 0);
+    EXPECT_EQ(fnRemoveOrphanedTempFiles(p.st), 0);
     for (const std::string& name : p.orphans)
         EXPECT_TRUE(p.dir.exists(name)) << name;
     ::close(other);
-    EXPECT_EQ(fnRemoveOrphanedDataFiles(p.st), int(p.orphans.size()));
+    EXPECT_EQ(fnRemoveOrphanedTempFiles(p.st), int(p.orphans.size()));
 }

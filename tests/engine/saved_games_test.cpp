@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 #include "app/game_def_words.h"
 #include "app/game_selection.h"
@@ -14,7 +16,9 @@
 #include "engine/saved_games.h"
 #include "engine/score.h"
 #include "platform/file_system.h"
+#include "support/ended_process.h"
 #include "support/history_moves.h"
+#include "support/killed_child.h"
 #include "support/play_program.h"
 
 using namespace kst;
@@ -219,6 +223,66 @@ TEST_F(SavedGames, SavingAsksBeforeReplacingAFileAndRemembersTheFolder) {
     p.ui.answers = {Answer::Yes};
     fnSaveGame(p.st);
     EXPECT_EQ(p.dir.read("saves/old.gam"), fixture());
+}
+
+namespace {
+
+// The hidden temporary files of saves in a folder.
+int leftoverSaves(const std::string& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        count += entry.path().filename().string().rfind(".kst-write-", 0) == 0;
+    return count;
+}
+
+} // namespace
+
+// No start-up looks into a folder of the player's: the next save there clears what the saves of
+// writers that have ended left, and nothing that may be another's.
+TEST_F(SavedGames, ASaveClearsTheLeftoversOfEndedWritersInItsFolder) {
+    playFixtureGame();
+    const std::string dead =
+        ".kst-write-" + std::to_string(kst::testing::fnEndedProcess()) + "-Ab12Cd";
+    const std::vector<std::string> removed{"saves/" + dead};
+    const std::vector<std::string> kept{
+        "saves/.kst-write-" + std::to_string(::getppid()) + "-Ab12Cd", // its writer runs
+        "saves/.kst-write-" + std::to_string(::getpid()) + "-Ab12Cd",  // this copy's own
+        "saves/.kst-write-Xy34Zw",                                     // names no writer
+        "saves/kst1A2F.TMP",
+        "saves/old.gam",
+        "elsewhere/" + dead};
+    for (const auto& list : {removed, kept})
+        for (const std::string& name : list)
+            p.dir.write(name, "left over");
+    save("saves/new.gam");
+    for (const std::string& name : removed)
+        EXPECT_FALSE(p.dir.exists(name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(p.dir.exists(name)) << name;
+    EXPECT_EQ(p.dir.read("saves/new.gam"), fixture());
+}
+
+TEST_F(SavedGames, ASaveKilledAnywhereLeavesNothingOnceTheNextSaveThereIsDone) {
+    using namespace kst::testing;
+    if (!fnCanTraceChildren()) GTEST_SKIP() << "this machine does not let a test trace a child";
+    playFixtureGame();
+    p.dir.write("saves/old.gam", "old");
+    const std::string folder = p.dir.file("saves"), path = p.dir.file("saves/game.gam");
+    const TracedRun whole = fnRunAndKill([&] { fnSaveGameTo(p.st, path); }, {});
+    ASSERT_TRUE(whole.finished);
+    // Each save clears the copy the killed one before it left: there is never more than one.
+    int killsThatLeftACopy = 0;
+    for (int call = 0; call < int(whole.calls.size()); ++call) {
+        ASSERT_TRUE(fnRunAndKill([&] { fnSaveGameTo(p.st, path); }, {call}).killed) << call;
+        const int left = leftoverSaves(folder);
+        EXPECT_LE(left, 1) << call;
+        killsThatLeftACopy += left;
+    }
+    EXPECT_GT(killsThatLeftACopy, 0) << "no kill came between the write and the rename";
+    save("saves/game.gam");
+    EXPECT_EQ(leftoverSaves(folder), 0);
+    EXPECT_EQ(p.dir.read("saves/game.gam"), fixture());
+    EXPECT_EQ(p.dir.read("saves/old.gam"), "old");
 }
 
 TEST_F(SavedGames, AWriteErrorIsReported) {

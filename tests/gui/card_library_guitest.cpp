@@ -221,8 +221,9 @@ class CardLibraryTest : public QObject {
         }
     }
 
-    // The resource system reads the tree of a library where its offsets point: a damaged one is
-    // refused before it is handed over, and a picture whose data runs past the end is missing.
+    // The resource system reads the tree of a library where its offsets point, and the picture
+    // decoder trusts the chunk lengths of a picture: a damaged library is refused before either
+    // sees it.
     void aDamagedLibraryIsRefusedOrLacksThePictureWithoutACrash() {
         const QByteArray whole = readAll(kLibrary);
         QVERIFY(whole.size() > 1000);
@@ -267,7 +268,15 @@ class CardLibraryTest : public QObject {
             {"a negative name offset", [&](QByteArray& b) { word(b, tree + node, 0xfffffff0); },
              false},
             {"a picture longer than the file",
-             [&](QByteArray& b) { word(b, pictureData, 0x7fffff00); }, true},
+             [&](QByteArray& b) { word(b, pictureData, 0x7fffff00); }, false},
+            // The decoder would set aside a gigabyte for the picture's header before reading it.
+            {"a picture chunk claiming a gigabyte",
+             [&](QByteArray& b) { word(b, pictureData + 4 + 8, 0x40000009); }, false},
+            {"a picture cut short by its own length",
+             [&](QByteArray& b) {
+                 word(b, pictureData, qFromBigEndian<quint32>(b.constData() + pictureData) - 1);
+             },
+             false},
         };
         QTemporaryDir dir;
         const QString file = dir.filePath("KST.RGF");

@@ -1,6 +1,7 @@
 // The program starts and ends on a program folder of its own: what start-up reads and writes
 // (settings, players, run counter, version marker, the window's saved place and size) and what
 // the close writes back (window state, automatic play, the card counter's keys).
+#include <QMessageBox>
 #include <QtTest>
 
 #include "app/shared_state.h"
@@ -14,6 +15,7 @@
 #include "table/card_counter.h"
 #include "table/main_window.h"
 #include "table/program_start.h"
+#include "table/splash.h"
 
 using namespace kst;
 using kst::test::ProgramFolder;
@@ -203,18 +205,37 @@ class StartupTest : public QObject {
         QVERIFY(run.close());
     }
 
-    void theStartRemovesWhatACrashedRunLeftInTheDataFolder() {
+    void theStartRemovesWhatACrashedRunLeftInTheDataAndProgramFolders() {
         ProgramFolder folder;
         QDir().mkpath(folder.qfile("DATA"));
-        for (const char* name : {"DATA/.kst-write-Ab12Cd", "DATA/kst0A1B.TMP", "DATA/notes.txt"}) {
-            QFile file(folder.qfile(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+        const char* left[] = {"DATA/.kst-write-Ab12Cd", "DATA/kst0A1B.TMP", ".kst-write-Ab12Cd"};
+        const char* kept[] = {"DATA/notes.txt", "kst0A1B.TMP"};
+        for (const char* name : left)
+            QVERIFY(QFile(folder.qfile(name)).open(QIODevice::WriteOnly));
+        for (const char* name : kept)
+            QVERIFY(QFile(folder.qfile(name)).open(QIODevice::WriteOnly));
         Run run(folder.path());
-        QVERIFY(!QFile::exists(folder.qfile("DATA/.kst-write-Ab12Cd")));
-        QVERIFY(!QFile::exists(folder.qfile("DATA/kst0A1B.TMP")));
-        QVERIFY(QFile::exists(folder.qfile("DATA/notes.txt")));
+        for (const char* name : left)
+            QVERIFY2(!QFile::exists(folder.qfile(name)), name);
+        for (const char* name : kept)
+            QVERIFY2(QFile::exists(folder.qfile(name)), name);
         QVERIFY(run.close());
+    }
+
+    // The splash stays on top of other windows: a box the player must answer during the start
+    // (a damaged picture, a missing library) would stay hidden behind it.
+    void aBoxShownDuringTheStartIsNotHiddenByTheSplash() {
+        TfrmSplashForm splash{QString()};
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QMessageBox box(QMessageBox::Critical, "Error", "The images file is damaged");
+        bool splashShown = true;
+        QTimer::singleShot(0, &box, [&] {
+            splashShown = splash.isVisible();
+            box.accept();
+        });
+        box.exec();
+        QVERIFY(!splashShown);
     }
 
     void aMissingCardLibraryStopsTheProgram() {

@@ -33,6 +33,8 @@
 #include "engine/saved_games.h"
 #include "platform/file_system.h"
 #include "platform/help_topics.h"
+#include "platform/png_chunks.h"
+#include "platform/resource_collection.h"
 #include "records/game_log.h"
 #include "records/game_log_index.h"
 #include "records/game_result.h"
@@ -343,6 +345,21 @@ void readHelpTopics() {
         fnHelpTopicFile(folder() + "help", context);
 }
 
+// The card-image library's check, over the whole file as the program maps it: the container and
+// the chunks of every picture in it.
+void readCardLibrary() {
+    const std::string bytes = fnReadWholeFile(folder() + "library.rgf").value_or("");
+    fnIsIntactResourceCollection(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                 bytes.size());
+}
+
+// The chunk check that every picture passes before it is decoded, alone: a picture of the library
+// or of "Images" (the decoder itself is the window side's).
+void readPicture() {
+    const std::string bytes = fnReadWholeFile(folder() + "picture.png").value_or("");
+    fnIsIntactPng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
 } // namespace
 
 const std::vector<Reader>& fnFuzzReaders() {
@@ -363,6 +380,8 @@ const std::vector<Reader>& fnFuzzReaders() {
         {"hi_scores", "DATA/STAT_SCR.DAT", readHiScores, {"tests/fixtures/records/STAT_SCR.DAT"}},
         {"overall", "DATA/STAT_GLO.DAT", readOverallScore, {"tests/fixtures/records/STAT_GLO.DAT"}},
         {"help_topics", "help/topics.txt", readHelpTopics, {"help/topics.txt"}},
+        {"card_library", "library.rgf", readCardLibrary, {"tests/fixtures/library"}},
+        {"png", "picture.png", readPicture, {"tests/fixtures/pictures"}},
     };
     return readers;
 }

@@ -1,6 +1,7 @@
 // Every reader of outside input, fed the bytes of one file in a program folder of its own: the
 // settings file, "GAMES.DAT", the customised games, a saved game, a demonstration, the four
-// statistics files and the journal of their changes, and the help topic list. The libFuzzer targets
+// statistics files and the journal of their changes, the help topic list, the card-image library
+// and a picture's chunks. The libFuzzer targets
 // of tests/fuzz run them on generated inputs; the core tests run them on the inputs that once
 // crashed them.
 #pragma once

@@ -151,22 +151,38 @@ class CardImagesTest : public QObject {
     }
 
     void aPictureFileThatIsMissingOrBrokenStopsTheProgram() {
+        // A PNG's header chunk claiming a gigabyte: the decoder would set that much aside.
+        const QByteArray gigabyteChunk =
+            QByteArray("\x89PNG\r\n\x1A\n\x40\x00\x00\x09IHDR", 16) + QByteArray(17, '\1');
+        // A whole 1 x 1 picture but for a text chunk claiming a gigabyte.
+        const QByteArray textChunk = QByteArray::fromHex(
+            "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de"
+            "4000000974455874610062dc49a23b0000000c49444154789c63606060000000040001"
+            "f61738550000000049454e44ae426082");
+        for (const QByteArray& damage :
+             {QByteArray("BM not really a bitmap"), gigabyteChunk, textChunk, QByteArray()}) {
+            QTemporaryDir dir;
+            QDir(dir.path()).mkpath("Images");
+            QFile broken(dir.filePath("Images/DB011.bmp"));
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write(damage);
+            broken.close();
+            Table t(dir.path() + "/");
+            QImage target(5, 5, QImage::Format_RGB32);
+            target.fill(Qt::red);
+            QVERIFY(!fnLoadImageFile(t.st, target, "DB011"));
+            QCOMPARE(t.ui.exitCode, 2);
+            QVERIFY(t.ui.stops.at(0).find("DB011.bmp") != std::string::npos);
+            // It is there: the player is told it is damaged, not sent looking for it.
+            QCOMPARE(t.ui.stops.at(0).rfind("The images file is damaged:\r", 0), 0u);
+            QCOMPARE(target.size(), QSize(5, 5));
+        }
         QTemporaryDir dir;
-        QDir(dir.path()).mkpath("Images");
-        QFile broken(dir.filePath("Images/DB011.bmp"));
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("BM not really a bitmap");
-        broken.close();
-        Table t(dir.path() + "/");
-        QImage target(5, 5, QImage::Format_RGB32);
-        target.fill(Qt::red);
-        QVERIFY(!fnLoadImageFile(t.st, target, "DB011"));
-        QCOMPARE(t.ui.exitCode, 2);
-        QVERIFY(t.ui.stops.at(0).find("DB011.bmp") != std::string::npos);
-        QCOMPARE(target.size(), QSize(5, 5));
         Table u(dir.path() + "/");
+        QImage target;
         QVERIFY(!fnLoadImageFile(u.st, target, "B257"));
         QCOMPARE(u.ui.exitCode, 2);
+        QCOMPARE(u.ui.stops.at(0).rfind("Cannot find images file:\r", 0), 0u);
         // A name with a folder part is a path of its own.
         Table v;
         QVERIFY(fnLoadImageFile(v.st, target, KESTROVA_PROGRAM_DIR "/Images/DM001.bmp"));

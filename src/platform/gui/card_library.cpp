@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "app/asset_names.h"
+#include "platform/gui/picture_reader.h"
 #include "platform/resource_collection.h"
 
 namespace kst {
@@ -100,7 +101,7 @@ QByteArray CardLibrary::entry(const QString& path) const {
 }
 
 QImage CardLibrary::decode(const QString& path) const {
-    return QImage::fromData(entry(path));
+    return fnDecodePicture(entry(path));
 }
 
 QImage CardLibrary::bitmap(std::string_view name) const {
