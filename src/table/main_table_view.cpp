@@ -176,6 +176,11 @@ void MainTableView::countAllCards() {
     if (counter && counter->isVisible()) counter->fnCardCounterSetCard(-1, 0, CounterShow, false);
 }
 
+void MainTableView::recountAllCards() {
+    TfrmCardCounter* counter = w_.cardCounter();
+    if (counter && counter->isVisible()) counter->fnCardCounterUpdate();
+}
+
 void MainTableView::pokerHand(const std::string& name, int points, int runningTotal,
                               const std::array<int, 5>& piles) {
     TableGfx& g = w_.gfx();
