@@ -255,8 +255,7 @@ void MainTableView::showHiScores(int row, const std::string& caption) {
 }
 
 void MainTableView::openGameChooser() {
-    // Until the game chooser is part of the program, Quit game leaves the table empty, as a
-    // chooser closed without a choice would; New game or Open a game deals again.
+    w_.openGameChooser();
 }
 
 void MainTableView::demoModeChanged(bool) {
