@@ -3,6 +3,7 @@
 #include "app/shared_state.h"
 #include "platform/gui/pulse_sound.h"
 #include "platform/gui/qt_ui.h"
+#include "platform/gui/url_launcher.h"
 #include "platform/memory_release.h"
 #include "platform/paths.h"
 #include "table/main_window.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
                     "Error");
         return 1;
     }
+    kst::UrlLauncher links(ui);
+    links.install();
     auto window = kst::fnStartProgram(st);
     ui.setParentWindow(window.get());
     return app.exec();

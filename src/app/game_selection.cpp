@@ -116,8 +116,13 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
     st.view->gameControlsEnabled(true);
     if (gameChanged) fnPrepareTableForGame(st);
     fnStartNewGame(st, true, true, 2, false);
-    if (writePreferred) fnWritePreferredGame(ini, id, name, kSelectedGameTreeNum);
+    if (writePreferred) fnKeepAsPreferredGame(ini, id, name);
     return true;
+}
+
+void fnKeepAsPreferredGame(IniFile& ini, int id, const std::string& name) {
+    fnWritePreferredGame(ini, id, name,
+                         id >= kFirstCustomGameId ? tree::Customized : kSelectedGameTreeNum);
 }
 
 void fnWritePreferredGame(IniFile& ini, int id, const std::string& name, int treeNum) {

@@ -22,6 +22,9 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
                   bool writePreferred);
 // "Game", "Game_Name" and "Game_TreeNum" of section "Preference".
 void fnWritePreferredGame(IniFile& ini, int id, const std::string& name, int treeNum);
+// The game the next start begins with, for every way a game is started outside the chooser: in
+// the list of all games, or for a customised game in its own folder, the only one that lists it.
+void fnKeepAsPreferredGame(IniFile& ini, int id, const std::string& name);
 // Ends the running game and leaves the program without a current game.
 void fnSelectNoGame(SharedState& st);
 

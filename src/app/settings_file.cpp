@@ -1,5 +1,7 @@
 #include "app/settings_file.h"
 
+#include <cctype>
+
 #include "app/preference_keys.h"
 #include "app/program_paths.h"
 #include "app/shared_state.h"
@@ -56,11 +58,22 @@ std::string readValue(const IniFile& ini, const PreferenceKey& k, const std::str
     }
 }
 
-// A value too wide for its field keeps the default rather than being cut into another value,
-// and the file gets the default back so that the next start reads a sound value.
+// A one-letter switch or choice written out ("No", "YES") is read by its first letter, as the
+// field holds it; the file keeps what the player wrote.
+std::string cutToSwitch(const PreferenceKey& k, std::string text) {
+    text = fnTrimLeft(text);
+    const bool number = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) ||
+                                          text[0] == '-' || text[0] == '+');
+    if (k.kind == PrefKind::Text && k.width == 1 && !number && text.size() > 1) text.resize(1);
+    return text;
+}
+
+// Any other value too wide for its field (a number, a picture number, a game or player name)
+// keeps the default rather than being cut into another value, and the file gets the default
+// back so that the next start reads a sound value.
 void loadKey(SharedState& st, IniFile& ini, const PreferenceKey& k, const std::string& def) {
     bool refused = false;
-    const std::string text = readValue(ini, k, def, refused);
+    const std::string text = cutToSwitch(k, readValue(ini, k, def, refused));
     if (!fnSetPrefField(st.prefs, k.position, k.width, text)) {
         fnSetPrefField(st.prefs, k.position, k.width, defaultText(k, def));
         refused = true;

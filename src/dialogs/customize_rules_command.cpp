@@ -2,7 +2,9 @@
 // and what deleting a customised game asks of the window, the statistics and the hi-scores.
 #include <QApplication>
 
+#include "app/game_selection.h"
 #include "app/preference_keys.h"
+#include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/customize_rules.h"
@@ -24,6 +26,9 @@ void fnRunCustomizeRulesDialog(TfrmMain& main) {
         fnClearPrefCounters(st.prefs);
         fnSetPrefField(st.prefs, pref::Game, pref::GameW, fnIntToZeroPadStr(id, 4));
         fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, name);
+        // The new game is the player's game from now on, also at the next start.
+        IniFile ini = fnSettingsFile(st);
+        fnKeepAsPreferredGame(ini, id, name);
         if (fnPrepareTableForGame(st)) fnStartNewGame(st, true, true, 2, false);
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);

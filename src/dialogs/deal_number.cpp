@@ -42,6 +42,9 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(SharedState& state, QWidget* parent)
     cboNumber = new QComboBox;
     cboNumber->setEditable(true);
     cboNumber->setInsertPolicy(QComboBox::NoInsert);
+    // The typed text is the number: a recent number that begins with it is offered in the list
+    // only, never completed into the text, or "1010" would deal some longer number.
+    cboNumber->setCompleter(nullptr);
     cboNumber->lineEdit()->setMaxLength(kDealDigits);
     cboNumber->setMinimumContentsLength(kDealDigits + 2);
     label1->setBuddy(cboNumber);

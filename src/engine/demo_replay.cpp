@@ -100,7 +100,7 @@ void fnDemoGoto(SharedState& st, int from, int to) {
     if (steps > 0) {
         fnRecalcScore(st);
         st.view->tableChanged();
-        st.view->countAllCards();
+        st.view->recountAllCards();
     }
     showPosition(st);
 }

@@ -73,7 +73,7 @@ bool fnStartNewGame(SharedState& st, bool newDeal, bool animate, int dealMode, b
         fnStartGameClock(st);
         st.view->clockChanged();
     }
-    st.view->countAllCards();
+    st.view->recountAllCards();
     // A demonstration plays only its recorded moves.
     if (st.AutoplayOn && !st.DemoMode) {
         st.view->delay(800);

@@ -122,7 +122,7 @@ bool fnUndoRedo(SharedState& st, bool undo, bool silent) {
     if (!silent) {
         st.view->tableChanged();
         fnRecalcScore(st);
-        st.view->countAllCards();
+        st.view->recountAllCards();
     }
     if (st.UndoStacks[GroupStock].empty()) st.PlayState[ps::MovesSinceDeal] = 0;
     return true;

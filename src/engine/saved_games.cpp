@@ -7,6 +7,7 @@
 #include "app/game_catalogue.h"
 #include "app/game_def_file.h"
 #include "app/game_def_words.h"
+#include "app/game_selection.h"
 #include "app/preference_keys.h"
 #include "app/program_paths.h"
 #include "app/settings_file.h"
@@ -220,7 +221,14 @@ void fnInstallSavedGame(SharedState& st, const SavedGame& game, const std::strin
     fnGameOver(st);
     const bool gameChanged = game.gameId != currentGameId(st);
     installGame(st, game, demo);
-    if (!demo) rememberFolder(st, path);
+    if (!demo) {
+        rememberFolder(st, path);
+        // The saved game's game is the player's game from now on, also at the next start.
+        IniFile ini = fnSettingsFile(st);
+        fnKeepAsPreferredGame(
+            ini, game.gameId,
+            fnTrimRight(fnGetPrefField(st.prefs, pref::GameName, pref::GameNameW)));
+    }
     restartMachinery(st, gameChanged, false, demo);
 }
 

@@ -64,9 +64,12 @@ class TableView {
     virtual void stopSound() {}
 
     // The card counter: a card entered (or left) an area (1 stock, 2 waste, 3 second waste,
-    // 4 tableau, 5 foundation, 6 reserve), face up or down; and a full rebuild.
+    // 4 tableau, 5 foundation, 6 reserve), face up or down; the stock group changed as a whole
+    // (a redeal), which a counter of the tableau only ignores; and a new position (a deal, an
+    // undo or redo, a step of a demonstration), which every counter rebuilds from the piles.
     virtual void countCard(int /*card*/, int /*area*/, bool /*entered*/, bool /*faceUp*/) {}
     virtual void countAllCards() {}
+    virtual void recountAllCards() {}
 
     // A poker hand of the grid was made with the last card: show it on the panel with the running
     // total, highlight its five tableau piles (0-based), pause, and take the highlight off.

@@ -12,6 +12,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "platform/gui/logical_pixels.h"
+#include "platform/gui/window_placement.h"
 #include "table/pile_text.h"
 
 namespace kst {
@@ -212,6 +213,23 @@ void TfrmCardCounter::optionClicked(QAction* which) {
     fnCardCounterSavePrefs();
 }
 
+// A hidden window's position is that of its inside: the place of the frame is kept while the
+// window manager still frames it.
+void TfrmCardCounter::setVisible(bool visible) {
+    if (!visible && isVisible()) framePlace_ = frameGeometry().topLeft();
+    QWidget::setVisible(visible);
+}
+
+void TfrmCardCounter::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible() && frameGeometry() != geometry()) framePlace_ = frameGeometry().topLeft();
+}
+
+void TfrmCardCounter::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (frameGeometry() != geometry()) framePlace_ = frameGeometry().topLeft();
+}
+
 void TfrmCardCounter::closeEvent(QCloseEvent* event) {
     event->accept();
     hide();
@@ -230,8 +248,14 @@ void TfrmCardCounter::fnCardCounterSavePrefs() {
     ini.writeString(kSectionPreference, "CardCounter_Tableau", yn(tableauOnly()));
     ini.writeString(kSectionPreference, "CardCounter_Inverse", yn(inverted()));
     ini.writeString(kSectionPreference, "CardCounter_Visible", yn(isVisible()));
-    ini.writeInteger(kSectionPreference, "CardCounter_Left", x());
-    ini.writeInteger(kSectionPreference, "CardCounter_Top", y());
+    const QPoint place = isVisible() ? frameGeometry().topLeft() : framePlace_;
+    ini.writeInteger(kSectionPreference, "CardCounter_Left", place.x());
+    ini.writeInteger(kSectionPreference, "CardCounter_Top", place.y());
+}
+
+void TfrmCardCounter::setFramePlace(QPoint place) {
+    framePlace_ = place;
+    fnPlaceFrameAt(this, place);
 }
 
 void TfrmCardCounter::fnCardCounterLoadPrefs(const std::function<void()>& showCounter) {
@@ -239,7 +263,7 @@ void TfrmCardCounter::fnCardCounterLoadPrefs(const std::function<void()>& showCo
     const int left = ini.readInteger(kSectionPreference, "CardCounter_Left", -1);
     const int top = ini.readInteger(kSectionPreference, "CardCounter_Top", -1);
     if (left > 0 && top > 0) {
-        move(left, top);
+        setFramePlace(QPoint(left, top));
         hasPlace = true;
     }
     const auto on = [&](const char* key) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -52,8 +53,15 @@ class TfrmCardCounter final : public QWidget {
     // The client height the window takes for a game of `cards` cards.
     static int gridHeightFor(int cards);
 
+    // The place of the window's frame, kept as the settings file holds it.
+    void setFramePlace(QPoint place);
+
+    void setVisible(bool visible) override;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void optionClicked(QAction* which);
@@ -68,6 +76,7 @@ class TfrmCardCounter final : public QWidget {
     QAction* mnuInverted_ = nullptr;
     QLabel* imgBack_ = nullptr;
     QImage grid_;
+    QPoint framePlace_{-1, -1};
     std::array<int, 16> rowY_{};
 };
 

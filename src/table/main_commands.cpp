@@ -267,8 +267,8 @@ void TfrmMain::fnToggleCardCounter() {
             // seldom reach, clear of the menu and the toolbars.
             const QRect table = freeTableArea();
             const QSize frame = counter_->frameGeometry().size() + QSize(0, 24);
-            counter_->move(table.right() - frame.width() - 10,
-                           table.bottom() - frame.height() - 10);
+            counter_->setFramePlace(
+                QPoint(table.right() - frame.width() - 10, table.bottom() - frame.height() - 10));
             counter_->hasPlace = true;
         }
         counter_->show();

@@ -136,6 +136,11 @@ void MainTableView::countAllCards() {
     if (counter && counter->isVisible()) counter->fnCardCounterSetCard(-1, 0, CounterShow, false);
 }
 
+void MainTableView::recountAllCards() {
+    TfrmCardCounter* counter = w_.cardCounter();
+    if (counter && counter->isVisible()) counter->fnCardCounterUpdate();
+}
+
 void MainTableView::pokerHand(const std::string& name, int points, int runningTotal,
                               const std::array<int, 5>& piles) {
     TableGfx& g = w_.gfx();
@@ -210,8 +215,7 @@ void MainTableView::showHiScores(int row, const std::string& caption) {
 }
 
 void MainTableView::openGameChooser() {
-    // Until the game chooser is part of the program, Quit game leaves the table empty, as a
-    // chooser closed without a choice would; New game or Open a game deals again.
+    w_.openGameChooser();
 }
 
 void MainTableView::demoModeChanged(bool) {

@@ -27,6 +27,7 @@ class MainTableView final : public TableView {
     void stopSound() override;
     void countCard(int card, int area, bool entered, bool faceUp) override;
     void countAllCards() override;
+    void recountAllCards() override;
     void pokerHand(const std::string& name, int points, int runningTotal,
                    const std::array<int, 5>& piles) override;
     void pokerTotal(int total) override;

@@ -263,6 +263,20 @@ class CustomizeRulesTest : public QObject {
         QVERIFY(st.GameRunning);
         QCOMPARE(int(st.GameDef[gd::CardsPerClick]), 3);
         QVERIFY(w->windowTitle().contains("Klondike by Three"));
+
+        // The next start begins with the new game, the last one played.
+        w->close();
+        QCoreApplication::processEvents();
+        RecordingUi nextUi;
+        SharedState next;
+        fnGlobalsCreate(next, win.folder.path());
+        next.ui = &nextUi;
+        const std::unique_ptr<TfrmMain> restarted = fnStartProgram(next);
+        QVERIFY(QTest::qWaitForWindowExposed(restarted.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(fnGetPrefField(next.prefs, pref::Game, pref::GameW), std::string("8000"));
+        QVERIFY(next.GameRunning);
+        QVERIFY(restarted->windowTitle().contains("[Klondike by Three]"));
     }
 };
 

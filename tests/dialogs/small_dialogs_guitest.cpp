@@ -78,6 +78,7 @@ class SmallDialogsTest : public QObject {
         IniFile ini = fnSettingsFile(p.st);
         ini.writeString("Game_Numbers", "Game001", "0000000000777");
         ini.writeString("Game_Numbers", "Game003", "0000000000042");
+        ini.writeString("Game_Numbers", "Game004", "1010088617241");
         fnSetPrefField(p.st.prefs, pref::DealNumber, pref::DealNumberW, "0000000012345");
         std::vector<std::string> dealt;
         int closed = 0;
@@ -86,7 +87,7 @@ class SmallDialogsTest : public QObject {
         dialog.onClosed = [&] { ++closed; };
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.cboNumber->count(), 2);
+        QCOMPARE(dialog.cboNumber->count(), 3);
         QCOMPARE(dialog.cboNumber->itemText(1), QString("0000000000042"));
         QCOMPARE(dialog.cboNumber->currentText(), QString("0000000012345"));
         saveShot(&dialog, "deal_number.png");
@@ -105,10 +106,17 @@ class SmallDialogsTest : public QObject {
         edit->clear();
         QTest::keyClicks(edit, "12345678901234567");
         QCOMPARE(edit->text().size(), 13);
-        edit->setText("42");
+        // The start of a recent number deals the number typed, not the recent one. (Completion
+        // works only in the focused field, so the dialog takes the focus as a player's would.)
+        QApplication::setActiveWindow(&dialog);
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        edit->clear();
+        QTest::keyClicks(edit, "1010");
+        QCOMPARE(edit->text(), QString("1010"));
         QTest::keyClick(edit, Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(dealt, std::vector<std::string>{"0000000000042"});
+        QCOMPARE(dealt, std::vector<std::string>{"0000000001010"});
         QCOMPARE(closed, 1);
     }
 

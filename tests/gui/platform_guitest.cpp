@@ -15,6 +15,7 @@
 #include "platform/gui/open_link.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/qt_ui.h"
+#include "platform/gui/url_launcher.h"
 #include "platform/gui/waits.h"
 #include "platform/gui/window_placement.h"
 
@@ -105,6 +106,48 @@ class PlatformGuiTest : public QObject {
         QCOMPARE(opened[1].path(), QString("news@example.org"));
         QCOMPARE(opened[2].host(), QString("example.org"));
         QCOMPARE(ui.infos, std::vector<std::string>{"Error in parameters"});
+    }
+
+    // The player learns when the desktop's opener could not open an address, and only then.
+    void anAddressNoProgramCouldOpenIsTold() {
+        QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        const auto opener = [&](const char* script) {
+            QFile f(bin.filePath("xdg-open"));
+            if (!script) return f.remove();
+            f.open(QIODevice::WriteOnly);
+            f.write(QByteArray("#!/bin/sh\n") + script + "\n");
+            f.close();
+            return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        struct Case {
+            const char* script; // nullptr: no opener at all
+            const char* url;
+            std::vector<std::string> told;
+        };
+        const Case cases[] = {
+            {"exit 0", "http://example.org/a", {}},
+            {"echo no method available >&2; exit 3",
+             "http://example.org/a",
+             {"No web browser could open the address:\rhttp://example.org/a"}},
+            {"exit 4",
+             "mailto:news@example.org",
+             {"No mail program could open the address:\rmailto:news@example.org"}},
+            {nullptr,
+             "https://example.org/",
+             {"No web browser could open the address:\r"
+              "https://example.org/"}},
+        };
+        qputenv("PATH", bin.path().toLocal8Bit());
+        for (const Case& c : cases) {
+            opener(c.script);
+            RecordingUi ui;
+            UrlLauncher launcher(ui);
+            QPointer<QProcess> process = launcher.launch(QUrl(c.url));
+            if (process) process->waitForFinished(5000);
+            QCOMPARE(ui.infos, c.told);
+        }
+        qputenv("PATH", path);
     }
 
     void textCrossesTheEdgeByteForByte() {

@@ -84,7 +84,8 @@ const Case kCases[] = {
     {{P, "UserDefault", "Somebody else"}, nullptr},
     // Numbers with a meaning of their own.
     {{P, "Undo_Enabled", "7"}, "0"},
-    {{P, "Show_ToolTips", "Yes"}, "Y"},
+    // A switch written out is read by its first letter and left as the player wrote it.
+    {{P, "Show_ToolTips", "Yes"}, "Yes"},
     {{P, "Language", "12345678901"}, "20000"},
     {{P, "Speed_Move_Card", "-9"}, "10"},
     {{P, "Language", "-1"}, nullptr},

@@ -53,6 +53,7 @@ class RecordingTableView final : public TableView {
              faceUp ? " up" : " down"});
     }
     void countAllCards() override { add({"count all"}); }
+    void recountAllCards() override { add({"recount all"}); }
     void pokerHand(const std::string& name, int points, int runningTotal,
                    const std::array<int, 5>&) override {
         add({"hand ", name, " ", std::to_string(points), " total ", std::to_string(runningTotal)});

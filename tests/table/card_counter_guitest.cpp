@@ -6,7 +6,11 @@
 
 #include "app/game_def_words.h"
 #include "app/shared_state.h"
+#include "engine/history.h"
+#include "engine/player_moves.h"
+#include "support/started_window.h"
 #include "table/card_counter.h"
+#include "table/main_menu.h"
 
 using namespace kst;
 
@@ -123,6 +127,34 @@ class CardCounterTest : public QObject {
         again.fnCardCounterLoadPrefs([&] { shown = true; });
         QVERIFY(again.inverted());
         QVERIFY(!shown);
+    }
+
+    // Whatever the options, the counter after a new deal, an undo or a redo shows what a full
+    // rebuild from the piles shows: never the blank or stale grid of the position before.
+    void aNewDealUndoAndRedoRebuildTheCounterUnderEveryOption() {
+        for (const char* option : {"", "CardCounter_Tableau", "CardCounter_Stock"}) {
+            test::StartedWindow win({{"Game", "2"},
+                                     {"Game_Name", "Klondike"},
+                                     {"CardCounter_Visible", "Y"},
+                                     {option[0] ? option : "CardCounter_Inverse", "Y"}});
+            TfrmCardCounter* counter = win.w->cardCounter();
+            QVERIFY2(counter->isVisible(), option);
+            const auto rebuiltBy = [&](const char* what, const std::function<void()>& action) {
+                counter->fnCardCounterPrepare(); // a blank grid: only a rebuild fills it again
+                action();
+                const QImage shown = counter->grid().copy();
+                counter->fnCardCounterUpdate();
+                if (shown == counter->grid()) return true;
+                qWarning() << "option" << option << "after" << what;
+                return false;
+            };
+            win.ui.answer = Answer::Ok;
+            QVERIFY(rebuiltBy("a new deal", [&] { win.w->runCommand(Command::NewGame); }));
+            std::string reason;
+            QVERIFY(fnClickStock(win.st, reason));
+            QVERIFY(rebuiltBy("an undo", [&] { fnUndoRedo(win.st, true, false); }));
+            QVERIFY(rebuiltBy("a redo", [&] { fnUndoRedo(win.st, false, false); }));
+        }
     }
 };
 

@@ -16,6 +16,7 @@
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "dialogs/game_chooser.h"
 #include "engine/cards.h"
 #include "engine/game_life.h"
 #include "engine/player_moves.h"
@@ -201,9 +202,17 @@ class MainWindowTest : public QObject {
         for (Command c : {Command::NewGame, Command::Undo, Command::Save, Command::Rules,
                           Command::SelectGameNumber, Command::CustomizeRules})
             QCOMPARE(win.enabled(c), TfrmMain::commandAvailable(c));
-        // Quit game ends the game and leaves the table empty: nothing to pause or quit.
+        // Quit game ends the game, leaves the table empty and opens the game chooser; closed
+        // without a choice, it leaves nothing to pause or quit.
         win.ui.answer = Answer::Ok;
+        bool chooserShown = false;
+        QTimer::singleShot(0, [&] {
+            TfrmOpenGame* chooser = win.w->gameChooser();
+            chooserShown = chooser->isVisible() && !win.st.GameRunning;
+            chooser->reject();
+        });
         win.w->runCommand(Command::QuitGame);
+        QVERIFY(chooserShown);
         QVERIFY(!win.st.GameRunning);
         QVERIFY(!win.enabled(Command::Pause));
         QVERIFY(!win.enabled(Command::QuitGame));

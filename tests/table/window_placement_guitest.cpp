@@ -5,12 +5,15 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "app/shared_state.h"
 #include "dialogs/game_chooser.h"
 #include "platform/gui/qt_ui.h"
 #include "platform/gui/window_placement.h"
+#include "platform/profile_file.h"
 #include "support/started_window.h"
 #include "table/card_counter.h"
 #include "table/main_menu.h"
+#include "table/program_start.h"
 
 using namespace kst;
 
@@ -90,6 +93,50 @@ class WindowPlacementTest : public QObject {
         QVERIFY(screen.contains(shown));
         QVERIFY(shown.top() >= table.top());
         QVERIFY(width >= fnWidthForCaption("Kestrova 2000"));
+    }
+
+    // A place saved and restored run after run stays where it was: the card counter's frame, and
+    // the main window's. (Offscreen windows have no frame; run under a window manager, with
+    // QT_QPA_PLATFORM=xcb, this also shows a frame put where its inside was meant to go.)
+    void savedPlacesComeBackWhereTheyWere() {
+        test::ProgramFolder folder;
+        QDir().mkpath(folder.qfile("DATA"));
+        const std::string cfg = folder.file("DATA/CFG.DAT");
+        for (auto [key, value] : {std::pair{"AutoPlay", "N"},
+                                  {"News_Question", "N"},
+                                  {"MainWindowState_Maximized", "N"},
+                                  {"MainWindowState_Left", "40"},
+                                  {"MainWindowState_Top", "30"},
+                                  {"MainWindowState_Width", "700"},
+                                  {"MainWindowState_Height", "500"},
+                                  {"CardCounter_Visible", "Y"},
+                                  {"CardCounter_Left", "500"},
+                                  {"CardCounter_Top", "300"}})
+            profileWriteString(cfg, "Preference", key, value);
+        const auto saved = [&](const char* key) {
+            return profileReadString(cfg, "Preference", key, "");
+        };
+        for (int run = 1; run <= 10; ++run) {
+            RecordingUi ui;
+            SharedState st;
+            fnGlobalsCreate(st, folder.path());
+            st.ui = &ui;
+            const std::unique_ptr<TfrmMain> w = fnStartProgram(st);
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QCoreApplication::processEvents();
+            TfrmCardCounter* counter = w->cardCounter();
+            QVERIFY(counter->isVisible());
+            // Once the frame stands, as the player sees it, and as the options save it.
+            QTRY_COMPARE(counter->frameGeometry().topLeft(), QPoint(500, 300));
+            counter->fnCardCounterSavePrefs();
+            QCOMPARE(saved("CardCounter_Left") + "," + saved("CardCounter_Top"),
+                     std::string("500,300"));
+            w->close();
+            QCoreApplication::processEvents();
+            QCOMPARE(saved("CardCounter_Left") + "," + saved("CardCounter_Top") + " " +
+                         saved("MainWindowState_Left") + "," + saved("MainWindowState_Top"),
+                     std::string("500,300 40,30"));
+        }
     }
 };
 

@@ -15,6 +15,7 @@ namespace kst {
 namespace {
 
 const char* const kPlacement = "kstPlacement";
+const char* const kFramePlace = "kstFramePlace";
 
 // The window manager's title bar holds an icon and three buttons beside the caption.
 constexpr int kTitleBarButtons = 130;
@@ -91,20 +92,33 @@ class WindowPlacement final : public QObject {
         if (fitted != w->size() && w->minimumSize() != w->maximumSize()) w->resize(fitted);
     }
 
+    // Until the window manager has framed a window, its position is that of its inside.
+    static bool framed(const QWidget* w) { return !marginsOf(w).isNull(); }
+    QPoint frameTopLeft(const QWidget* w) const {
+        if (framed(w)) return w->frameGeometry().topLeft();
+        const QMargins m = estimatedMargins();
+        return w->pos() - QPoint(m.left(), m.top());
+    }
+    void moveFrame(QWidget* w, QPoint topLeft) const {
+        const QMargins m = framed(w) ? QMargins() : estimatedMargins();
+        w->move(topLeft + QPoint(m.left(), m.top()));
+    }
+
     // Where the window's frame goes: centred on the main window or the screen, or where the
     // window put itself.
-    QPoint wantedPlace(const QWidget* w, QSize frame, QPoint own) const {
+    QPoint wantedPlace(const QWidget* w, QSize frame) const {
+        const QVariant saved = w->property(kFramePlace);
+        if (saved.isValid()) return saved.toPoint();
         const QString how = w->property(kPlacement).toString();
-        if (how == QLatin1String("self")) return own;
+        if (how == QLatin1String("self")) return frameTopLeft(w);
         const QRect around = how == QLatin1String("screen") ? screenArea() : main_->frameGeometry();
         return around.center() - QPoint(frame.width() / 2, frame.height() / 2);
     }
 
     void place(QWidget* w, QSize frame, bool keepPlace) {
-        const QPoint at =
-            keepPlace ? w->frameGeometry().topLeft() : wantedPlace(w, frame, w->pos());
+        const QPoint at = keepPlace ? frameTopLeft(w) : wantedPlace(w, frame);
         const QPoint kept = fnKeepOnScreen(at, frame, screenArea(), lowestTop(at, frame));
-        if (kept != w->frameGeometry().topLeft() || !keepPlace) w->move(kept);
+        if (kept != frameTopLeft(w) || !keepPlace) moveFrame(w, kept);
     }
 
     void fitCaption(QWidget* w) const {
@@ -119,10 +133,13 @@ class WindowPlacement final : public QObject {
 
     // The window as shown, with its real frame: fitted to the room, kept on the screen and off
     // the toolbars; placed afresh when it took another size as it showed.
+    // A saved place is taken exactly once the real frame is known.
     void settle(QWidget* w, bool resized) {
         const QMargins m = marginsOf(w);
         shrinkToFit(w, m);
-        place(w, w->size().grownBy(m), !resized);
+        const bool saved = w->property(kFramePlace).isValid();
+        place(w, w->size().grownBy(m), !resized && !saved);
+        w->setProperty(kFramePlace, QVariant());
     }
 
     void placeNew(QWidget* w) {
@@ -147,6 +164,12 @@ void fnCentreOnScreen(QWidget* window) {
 
 void fnPlacesItself(QWidget* window) {
     window->setProperty(kPlacement, QStringLiteral("self"));
+}
+
+void fnPlaceFrameAt(QWidget* window, QPoint frameTopLeft) {
+    window->setProperty(kFramePlace, frameTopLeft);
+    // Without the placement (a window of its own), the platform takes the place as the frame's.
+    if (!window->isVisible()) window->move(frameTopLeft);
 }
 
 QPoint fnKeepOnScreen(QPoint wanted, QSize frame, const QRect& screen, int lowest) {

@@ -22,6 +22,11 @@ void fnCentreOnScreen(QWidget* window);
 // the main window's menu and toolbars.
 void fnPlacesItself(QWidget* window);
 
+// The window's frame (title bar included) stands at `frameTopLeft` when it is next shown, as a
+// saved place gives it. (A plain move before the window manager has framed the window would put
+// the inside of the window there, and the frame above and left of it.)
+void fnPlaceFrameAt(QWidget* window, QPoint frameTopLeft);
+
 // The top-left corner (frame included) that puts a window of that frame size inside `screen`,
 // as near to `wanted` as it can, and not above `lowest` when it fits below it.
 QPoint fnKeepOnScreen(QPoint wanted, QSize frame, const QRect& screen, int lowest);
