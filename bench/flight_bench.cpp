@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QDialog>
 #include <memory>
 
 #include "app/game_def_words.h"
@@ -63,7 +65,15 @@ struct Window {
         w->showNormal();
         w->resize(1280, 800);
         QApplication::processEvents();
+        // The game-won window of a finished game closes at once.
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        closer.start();
     }
+    QTimer closer;
     void deal(int game, int speed, bool animate) {
         st.records = nullptr;
         fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(game));

@@ -85,7 +85,9 @@ int fnFlightStep(int distance, bool fast) {
     return std::min(step, d);
 }
 
-void fnFlyPicture(TableGfx& g, MovingPicture& pic, QPoint from, QPoint to, int pauseMs, bool fast) {
+void fnFlyPicture(TableGfx& g, MovingPicture& pic, QPoint from, QPoint landing, int pauseMs,
+                  bool fast, int lift) {
+    const QPoint to = landing - QPoint(lift, lift);
     const MovingPicture* outer = g.flight;
     g.flight = &pic;
     // The flight is seen from its first place on.
@@ -107,6 +109,10 @@ void fnFlyPicture(TableGfx& g, MovingPicture& pic, QPoint from, QPoint to, int p
         pic.moveTo(g, alongX ? QPoint(major, minor) : QPoint(minor, major));
     }
     pic.moveTo(g, to);
+    if (lift != 0) {
+        if (pauseMs > 0) fnDelay(uint32_t(2 * pauseMs));
+        pic.moveTo(g, landing);
+    }
     g.flight = outer;
 }
 

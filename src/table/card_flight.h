@@ -30,9 +30,11 @@ struct MovingPicture {
 int fnFlightStep(int distance, bool fast);
 
 // Flies the picture from one top-left corner to another along the longer axis, the other axis
-// following in proportion, pausing `pauseMs` after each step unless fast. The window paints
-// during the pauses; input waits until the flight is over. The picture stays at `to`.
+// following in proportion, pausing `pauseMs` after each step unless fast. Each step is on the
+// screen before the next is drawn; input waits until the flight is over. A lifted flight (a
+// card carried on its shadow) arrives `lift` pixels up and left of `to`, stays there a moment
+// and drops. The picture stays at `to`.
 void fnFlyPicture(TableGfx& g, MovingPicture& pic, QPoint from, QPoint to, int pauseMs,
-                  bool fast = false);
+                  bool fast = false, int lift = 0);
 
 } // namespace kst

@@ -226,7 +226,8 @@ void MouseController::flyToSecondWaste(int card, const PileRect& from) {
     // Shadows never fly.
     picture_.shadow = false;
     const QPoint to(fnCardLeftInPile(st, waste, 0, false), fnCardTopInPile(st, waste, 0, false));
-    fnFlyPicture(w_.gfx(), picture_, lifted, to, flightPause(st));
+    fnFlyPicture(w_.gfx(), picture_, lifted, to, flightPause(st), false,
+                 shadow ? w_.gfx().flags.ShadowOffset : 0);
     picture_ = MovingPicture{};
 }
 
@@ -358,10 +359,13 @@ bool MouseController::flyAndDrop(const DropRequest& r) {
         const bool onTop = group == PileKind::Tableau && !fnPileCards(st, target).empty();
         const QPoint to(fnCardLeftInPile(st, target, 0, onTop),
                         fnCardTopInPile(st, target, 0, onTop));
+        // A card carried on its shadow flies lifted and drops onto its place; shadows never fly.
         const bool shadow = picture_.shadow;
+        const int lift = shadow ? w_.gfx().flags.ShadowOffset : 0;
         picture_.shadow = false;
         picture_.moveTo(w_.gfx(), picture_.shown.topLeft());
-        fnFlyPicture(w_.gfx(), picture_, picture_.shown.topLeft(), to, flightPause(st));
+        fnFlyPicture(w_.gfx(), picture_, picture_.shown.topLeft(), to, flightPause(st), false,
+                     lift);
         picture_.shadow = shadow;
     }
     delivering_ = r.card;

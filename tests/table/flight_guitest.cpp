@@ -155,7 +155,10 @@ Table& table() {
 // One flight, painted step by step along the straight way from its first place to its last:
 // every step but the last as long as the flight's distance gives, none longer, and the other
 // axis in proportion.
-void checkFlight(const std::vector<QPoint>& f, bool fast, const char* what) {
+void checkFlight(std::vector<QPoint> f, bool fast, int shadowOffset, const char* what) {
+    // A card carried on its shadow drops onto its place from up and left at the end.
+    if (f.size() >= 2 && f.back() - f[f.size() - 2] == QPoint(shadowOffset, shadowOffset))
+        f.pop_back();
     QVERIFY2(f.size() >= 3, what);
     const QPoint from = f.front(), to = f.back();
     const bool alongX = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
@@ -197,6 +200,7 @@ class FlightTest : public QObject {
     void aClickDuringFlightsWaitsForThem();
     void theRedealSoundLastsAcrossItsFlights();
     void withAnimationsOffNothingFlies();
+    void aGolfPressLiftsTheCardWithItsSoundAndDropsIt();
     void cleanupTestCase() { shared.reset(); }
 };
 
@@ -292,7 +296,7 @@ void FlightTest::flightsArePaintedStepByStep() {
         const QPoint d = f.back() - f.front();
         const int distance = std::max(std::abs(d.x()), std::abs(d.y()));
         if (fnFlightStep(distance, fast) * 2 >= distance) continue;
-        checkFlight(f, fast, QTest::currentDataTag());
+        checkFlight(f, fast, t.w->gfx().flags.ShadowOffset, QTest::currentDataTag());
         ++checked;
     }
     QVERIFY2(checked > 0, QTest::currentDataTag());
@@ -376,6 +380,35 @@ void FlightTest::withAnimationsOffNothingFlies() {
                  3,
              true);
     QVERIFY(t.frames.flights().empty());
+}
+
+void FlightTest::aGolfPressLiftsTheCardWithItsSoundAndDropsIt() {
+    Table& t = table();
+    t.deal(kGolf);
+    t.show();
+    for (int turn = 0; turn < 20; ++turn) {
+        for (int i = 0; i < 7; ++i) {
+            const int top = fnPileTopCard(fnPile(t.st.TableauPiles, i));
+            std::string reason;
+            if (top <= 0 || !fnCanPlayToSecondWaste(t.st, top, reason)) continue;
+            t.frames.paints.clear();
+            t.sounds.events.clear();
+            t.click(*t.pointOn(top));
+            const auto flights = t.frames.flights();
+            QCOMPARE(int(flights.size()), 1);
+            const int lift = t.w->gfx().flags.ShadowOffset;
+            const auto& f = flights.front();
+            QVERIFY(f.size() >= 3);
+            QCOMPARE(f.back() - f[f.size() - 2], QPoint(lift, lift));
+            // Picked up with its sound before it leaves.
+            QVERIFY(!t.sounds.events.empty());
+            QVERIFY(t.sounds.events.front().first.rfind("card_up", 0) == 0);
+            QCOMPARE(fnPileTopCard(t.st.StockPiles[2]), top);
+            return;
+        }
+        t.click(t.centre(PileId{PileKind::Stock, 0}));
+    }
+    QFAIL("no card to play in twenty turns of the stock");
 }
 
 QTEST_MAIN(FlightTest)
