@@ -1,5 +1,6 @@
 #include "platform/file_stamp.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -28,7 +29,8 @@ FileStamp stampOf(const struct stat& sb, int64_t clockBefore) {
     s.size = int64_t(sb.st_size);
     s.modifiedNs = nanoseconds(sb.st_mtim);
     s.changedNs = nanoseconds(sb.st_ctim);
-    s.settled = s.modifiedNs < clockBefore && s.changedNs < clockBefore;
+    // A change after the stamp cannot leave the times as they are once their tick has passed.
+    s.settled = std::max(s.modifiedNs, s.changedNs) + kCoarsestFileTimeNs < clockBefore;
     return s;
 }
 

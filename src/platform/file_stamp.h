@@ -8,13 +8,18 @@
 
 namespace kst {
 
+// The coarsest tick of the file times of the file systems the program may run from (FAT).
+inline constexpr int64_t kCoarsestFileTimeNs = 2'000'000'000;
+
 struct FileStamp {
     uint64_t device = 0, inode = 0;
     int64_t size = 0;
     int64_t modifiedNs = 0, changedNs = 0;
-    // The file system's clock had moved on since the file's last change when the stamp was
-    // taken. A change made within the same clock tick as the one before, keeping the size, leaves
-    // the times as they were; only a settled stamp can vouch that nothing changed since.
+    // The file's last change was longer ago than the coarsest tick of any file system's times
+    // when the stamp was taken. File systems keep times to a tick (1 s for ext4 with small
+    // inodes, 2 s for FAT, 10 ms for exFAT), and a change within the same tick as the one
+    // before, keeping the size, leaves the times as they were; only a settled stamp can vouch
+    // that nothing changed since.
     bool settled = false;
 };
 

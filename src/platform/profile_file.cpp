@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_stamp.h"
 #include "platform/file_system.h"
+#include "platform/profile_lock.h"
 
 namespace kst {
 
@@ -70,37 +71,92 @@ Lines parse(std::string_view bytes) {
     return lines;
 }
 
+// A name as lookups compare it: the letters of the code page in upper case.
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        c = char(fnCp1252UpperCase(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A file's lines with the place of the first section of every name and of the first key of every
+// name in it, so that a lookup costs the same in a file of a megabyte as in one of a few lines.
+struct ParsedLines {
+    struct Section {
+        size_t begin = 0, end = 0; // the header line and one past the section's last line
+        std::unordered_map<std::string, size_t> keys;
+    };
+    Lines lines;
+    std::unordered_map<std::string, Section> sections;
+
+    explicit ParsedLines(Lines parsed) : lines(std::move(parsed)) {
+        Section* current = nullptr;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            if (line.kind == Line::Section) {
+                if (current) current->end = i;
+                auto [it, first] = sections.try_emplace(folded(line.name));
+                current = first ? &it->second : nullptr;
+                if (current) current->begin = i;
+            } else if (line.kind == Line::Key && current) {
+                current->keys.try_emplace(folded(line.name), i);
+            }
+        }
+        if (current) current->end = lines.size();
+    }
+
+    const Section* section(std::string_view name) const {
+        auto it = sections.find(folded(name));
+        return it == sections.end() ? nullptr : &it->second;
+    }
+    const Line* key(std::string_view sectionName, std::string_view name) const {
+        const Section* found = section(sectionName);
+        if (!found) return nullptr;
+        auto it = found->keys.find(folded(name));
+        return it == found->keys.end() ? nullptr : &lines[it->second];
+    }
+};
+
 // Every file is parsed once and served from memory while the file on disk stays the version
 // read; a write of ours, or anyone's change to the file, makes the next access read it again.
+// A stamp too young to vouch for the file (file_stamp.h) is checked by reading the file again
+// and comparing its bytes, which costs far less than parsing it again.
 struct ParsedFile {
     FileStamp stamp;
-    std::shared_ptr<const Lines> lines;
+    std::string bytes;
+    std::shared_ptr<const ParsedLines> parsed;
 };
 
 class ParsedFiles {
   public:
     // The lines of the file as it is now: none for a missing file; none, and `readable` false,
-    // for a file that is there but cannot be read.
-    std::shared_ptr<const Lines> current(const std::string& path, bool* readable = nullptr) {
+    // for a file that is there but cannot be read. fresh reads the file even when its stamp
+    // vouches for what is kept.
+    std::shared_ptr<const ParsedLines> current(const std::string& path, bool* readable = nullptr,
+                                               bool fresh = false) {
         if (readable) *readable = true;
         const auto stamp = fnFileStamp(path);
         std::lock_guard lock(mutex_);
+        auto it = files_.find(path);
         if (!stamp) {
-            files_.erase(path);
+            if (it != files_.end()) files_.erase(it);
             return none();
         }
-        if (auto it = files_.find(path);
-            it != files_.end() && fnStampStillHolds(it->second.stamp, *stamp))
-            return it->second.lines;
+        if (!fresh && it != files_.end() && fnStampStillHolds(it->second.stamp, *stamp))
+            return it->second.parsed;
         auto read = fnReadFileStamped(path);
         if (!read) {
-            files_.erase(path);
+            if (it != files_.end()) files_.erase(it);
             if (readable) *readable = false;
             return none();
         }
-        auto lines = std::make_shared<const Lines>(parse(read->bytes));
-        files_[path] = ParsedFile{read->stamp, lines};
-        return lines;
+        if (it != files_.end() && it->second.bytes == read->bytes) {
+            it->second.stamp = read->stamp;
+            return it->second.parsed;
+        }
+        auto parsed = std::make_shared<const ParsedLines>(parse(read->bytes));
+        files_[path] = ParsedFile{read->stamp, std::move(read->bytes), parsed};
+        return parsed;
     }
 
     void forget(const std::string& path) {
@@ -109,8 +165,8 @@ class ParsedFiles {
     }
 
   private:
-    static std::shared_ptr<const Lines> none() {
-        static const auto empty = std::make_shared<const Lines>();
+    static std::shared_ptr<const ParsedLines> none() {
+        static const auto empty = std::make_shared<const ParsedLines>(Lines{});
         return empty;
     }
 
@@ -123,15 +179,16 @@ ParsedFiles& parsedFiles() {
     return files;
 }
 
-std::shared_ptr<const Lines> load(const std::string& path) {
+std::shared_ptr<const ParsedLines> load(const std::string& path) {
     return parsedFiles().current(path);
 }
 
-// The lines of a file about to be changed; false when the file is there but cannot be read, as
-// rewriting it would lose what it holds.
+// The lines of a file about to be changed, read from disk whatever is kept of it: a change is
+// never built on anything but the file as it is. False when the file is there but cannot be
+// read, as rewriting it would lose what it holds.
 bool loadForWrite(const std::string& path, Lines& lines) {
     bool readable;
-    lines = *parsedFiles().current(path, &readable);
+    lines = parsedFiles().current(path, &readable, true)->lines;
     return readable;
 }
 
@@ -238,9 +295,8 @@ bool profileParseInt(std::string_view text, int32_t& out) {
 
 std::string profileReadString(const std::string& path, std::string_view section,
                               std::string_view key, std::string_view def) {
-    const auto lines = load(path);
-    size_t at;
-    if (findKey(*lines, section, key, at)) return valueOf((*lines)[at]);
+    const auto file = load(path);
+    if (const Line* line = file->key(section, key)) return valueOf(*line);
     return std::string(def);
 }
 
@@ -253,6 +309,7 @@ int32_t profileReadInt(const std::string& path, std::string_view section, std::s
 bool profileWriteString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value) {
     if (!writableName(section, ']') || !writableName(key, '=')) return false;
+    ProfileWriteLock lock(path);
     Lines lines;
     if (!loadForWrite(path, lines)) return false;
     // A line break inside a value would start a new line of the file: it becomes a blank.
@@ -282,6 +339,7 @@ bool profileWriteInt(const std::string& path, std::string_view section, std::str
 }
 
 bool profileDeleteKey(const std::string& path, std::string_view section, std::string_view key) {
+    ProfileWriteLock lock(path);
     Lines lines;
     if (!loadForWrite(path, lines)) return false;
     size_t at;
@@ -291,6 +349,7 @@ bool profileDeleteKey(const std::string& path, std::string_view section, std::st
 }
 
 bool profileEraseSection(const std::string& path, std::string_view section) {
+    ProfileWriteLock lock(path);
     Lines lines;
     if (!loadForWrite(path, lines)) return false;
     size_t begin, end;
@@ -302,11 +361,12 @@ bool profileEraseSection(const std::string& path, std::string_view section) {
 std::vector<std::string> profileReadSection(const std::string& path, std::string_view section) {
     std::vector<std::string> keys;
     const auto file = load(path);
-    const Lines& lines = *file;
-    size_t begin, end;
-    if (!findSection(lines, section, begin, end)) return keys;
-    for (size_t i = begin + 1; i < end; ++i)
-        if (lines[i].kind == Line::Key && !lines[i].name.empty()) keys.push_back(lines[i].name);
+    const ParsedLines::Section* found = file->section(section);
+    if (!found) return keys;
+    for (size_t i = found->begin + 1; i < found->end; ++i) {
+        const Line& line = file->lines[i];
+        if (line.kind == Line::Key && !line.name.empty()) keys.push_back(line.name);
+    }
     return keys;
 }
 
@@ -314,35 +374,32 @@ std::vector<std::pair<std::string, std::string>>
 profileReadSectionValues(const std::string& path, std::string_view section) {
     std::vector<std::pair<std::string, std::string>> out;
     const auto file = load(path);
-    const Lines& lines = *file;
-    size_t begin, end;
-    if (!findSection(lines, section, begin, end)) return out;
-    for (size_t i = begin + 1; i < end; ++i) {
-        if (lines[i].kind != Line::Key || lines[i].name.empty()) continue;
+    const ParsedLines::Section* found = file->section(section);
+    if (!found) return out;
+    for (size_t i = found->begin + 1; i < found->end; ++i) {
+        const Line& line = file->lines[i];
+        if (line.kind != Line::Key || line.name.empty()) continue;
         // A repeated key reads as its first occurrence, as a single read would.
-        size_t first = i;
-        findKey(lines, section, lines[i].name, first);
-        out.emplace_back(lines[i].name, valueOf(lines[first]));
+        const size_t first = found->keys.at(folded(line.name));
+        out.emplace_back(line.name, valueOf(file->lines[first]));
     }
     return out;
 }
 
 std::vector<std::string> profileReadSectionNames(const std::string& path) {
     std::vector<std::string> names;
-    const auto lines = load(path);
-    for (const Line& line : *lines)
+    const auto file = load(path);
+    for (const Line& line : file->lines)
         if (line.kind == Line::Section) names.push_back(line.name);
     return names;
 }
 
 bool profileSectionExists(const std::string& path, std::string_view section) {
-    size_t begin, end;
-    return findSection(*load(path), section, begin, end);
+    return load(path)->section(section) != nullptr;
 }
 
 bool profileValueExists(const std::string& path, std::string_view section, std::string_view key) {
-    size_t at;
-    return findKey(*load(path), section, key, at);
+    return load(path)->key(section, key) != nullptr;
 }
 
 } // namespace kst
