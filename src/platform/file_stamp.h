@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kst {
 
@@ -35,5 +36,10 @@ struct StampedBytes {
 };
 // The whole file and the stamp of what was read; nothing when it cannot be read.
 std::optional<StampedBytes> fnReadFileStamped(const std::string& path);
+
+// The stamp of the file when it holds exactly these bytes, found without keeping a copy of it
+// (what a reader whose stamp is too young to vouch does); nothing when it holds anything else or
+// cannot be read.
+std::optional<FileStamp> fnStampIfHolds(const std::string& path, std::string_view bytes);
 
 } // namespace kst

@@ -144,15 +144,17 @@ class ParsedFiles {
         }
         if (!fresh && it != files_.end() && fnStampStillHolds(it->second.stamp, *stamp))
             return it->second.parsed;
+        if (it != files_.end()) {
+            if (auto same = fnStampIfHolds(path, it->second.bytes)) {
+                it->second.stamp = *same;
+                return it->second.parsed;
+            }
+        }
         auto read = fnReadFileStamped(path);
         if (!read) {
-            if (it != files_.end()) files_.erase(it);
+            files_.erase(path);
             if (readable) *readable = false;
             return none();
-        }
-        if (it != files_.end() && it->second.bytes == read->bytes) {
-            it->second.stamp = read->stamp;
-            return it->second.parsed;
         }
         auto parsed = std::make_shared<const ParsedLines>(parse(read->bytes));
         files_[path] = ParsedFile{read->stamp, std::move(read->bytes), parsed};
