@@ -161,6 +161,21 @@ class ParsedFiles {
         return parsed;
     }
 
+    // What the program has just written to the file. The stamp taken after the writing may be
+    // of another writer's version already: it is kept as one that cannot vouch, so the next read
+    // compares the bytes.
+    void keep(const std::string& path, std::string bytes, Lines lines) {
+        auto stamp = fnFileStamp(path);
+        std::lock_guard lock(mutex_);
+        if (!stamp) {
+            files_.erase(path);
+            return;
+        }
+        stamp->settled = false;
+        files_[path] = ParsedFile{*stamp, std::move(bytes),
+                                  std::make_shared<const ParsedLines>(std::move(lines))};
+    }
+
     void forget(const std::string& path) {
         std::lock_guard lock(mutex_);
         files_.erase(path);
@@ -194,14 +209,18 @@ bool loadForWrite(const std::string& path, Lines& lines) {
     return readable;
 }
 
-bool save(const std::string& path, const Lines& lines) {
+bool save(const std::string& path, Lines lines) {
     std::string out;
     for (const Line& line : lines) {
         out += line.text;
         out += "\r\n";
     }
-    parsedFiles().forget(path);
-    return fnWriteFileAtomic(path, out);
+    if (!fnWriteFileAtomic(path, out)) {
+        parsedFiles().forget(path);
+        return false;
+    }
+    parsedFiles().keep(path, std::move(out), std::move(lines));
+    return true;
 }
 
 // Index of the first section of that name and the index one past its last line.
@@ -332,7 +351,7 @@ bool profileWriteString(const std::string& path, std::string_view section, std::
         lines.push_back(classify(concat({"[", section, "]"})));
         lines.push_back(classify(concat({key, "=", clean})));
     }
-    return save(path, lines);
+    return save(path, std::move(lines));
 }
 
 bool profileWriteInt(const std::string& path, std::string_view section, std::string_view key,
@@ -347,7 +366,7 @@ bool profileDeleteKey(const std::string& path, std::string_view section, std::st
     size_t at;
     if (!findKey(lines, section, key, at)) return true;
     lines.erase(lines.begin() + ptrdiff_t(at));
-    return save(path, lines);
+    return save(path, std::move(lines));
 }
 
 bool profileEraseSection(const std::string& path, std::string_view section) {
@@ -357,7 +376,7 @@ bool profileEraseSection(const std::string& path, std::string_view section) {
     size_t begin, end;
     if (!findSection(lines, section, begin, end)) return true;
     lines.erase(lines.begin() + ptrdiff_t(begin), lines.begin() + ptrdiff_t(end));
-    return save(path, lines);
+    return save(path, std::move(lines));
 }
 
 std::vector<std::string> profileReadSection(const std::string& path, std::string_view section) {
