@@ -23,7 +23,9 @@ namespace kst {
 // the line numbers stay, so every complaint can name the line of the file.
 struct GamesFileCache {
     std::string path;
-    std::optional<FileStamp> stamp;               // nothing when the file could not be found
+    // Nothing when the file could not be found; renewed whenever the file is found the same.
+    mutable std::optional<FileStamp> stamp;
+    size_t hash = 0;                              // of the bytes read
     std::string error;                            // "" when the file is sound
     std::vector<std::string> catalogue, selected; // those sections' lines, as read
     std::vector<size_t> ruleLines;                // the file line of each rule row
@@ -176,20 +178,26 @@ std::string checkFile(const GamesFileCache& file, const std::vector<std::string_
     return {};
 }
 
-// The current reading of the file, made again only when the file on disk has changed.
+// The current reading of the file, made again only when the file on disk has changed. A stamp
+// too young to vouch for the file (file_stamp.h) is checked by the hash of its bytes.
 const GamesFileCache& gamesFile(SharedState& st) {
     const std::string path = fnGamesFilePath(st);
     // Taken before the reading: a change made meanwhile gives the next look a stamp of its own.
     const auto stamp = fnFileStamp(path);
     const auto& cached = st.gamesFile;
-    if (cached && cached->path == path && stamp && cached->stamp &&
-        fnStampStillHolds(*cached->stamp, *stamp))
-        return *cached;
+    const bool samePath = cached && cached->path == path && stamp && cached->stamp;
+    if (samePath && fnStampStillHolds(*cached->stamp, *stamp)) return *cached;
 
+    auto bytes = stamp ? fnReadWholeFile(path) : std::nullopt;
+    const size_t hash = bytes ? std::hash<std::string>{}(*bytes) : 0;
+    if (samePath && bytes && hash == cached->hash) {
+        cached->stamp = stamp;
+        return *cached;
+    }
     auto file = std::make_shared<GamesFileCache>();
     file->path = path;
     file->stamp = stamp;
-    auto bytes = stamp ? fnReadWholeFile(path) : std::nullopt;
+    file->hash = hash;
     if (!bytes) {
         file->error = "Cannot read the game-definition file " + path + ".";
     } else {

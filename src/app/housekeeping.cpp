@@ -3,6 +3,7 @@
 #include "app/program_paths.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "app/write_failures.h"
 #include "platform/file_lock.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
@@ -64,10 +65,7 @@ bool fnEnsureDataFolder(SharedState& st) {
         fnDeleteFile(*probe);
         return true;
     }
-    st.writeFailures.silencedFolder = folder + "/";
-    st.ui->showInfo("Unable to write to " + folder +
-                    "\rSettings, statistics and customised games will not be saved in this "
-                    "session.");
+    fnReportUnwritableFolder(st, folder);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "app/program_paths.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "platform/profile_lock.h"
 #include "records/player_names.h"
 
 namespace kst {
@@ -159,8 +160,12 @@ PreferenceLoad fnLoadPreferences(SharedState& st, int64_t colorCount) {
     if (!usablePlayer(fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW)))
         firstStartPlayers(st, ini);
 
-    int runs = ini.readInteger(kSectionParameters, "Run_Exe", 0);
-    if (runs < kRunCountLimit) ini.writeInteger(kSectionParameters, "Run_Exe", runs + 1);
+    {
+        // Two copies started together count two starts.
+        ProfileWriteLock counting(ini.path());
+        int runs = ini.readInteger(kSectionParameters, "Run_Exe", 0);
+        if (runs < kRunCountLimit) ini.writeInteger(kSectionParameters, "Run_Exe", runs + 1);
+    }
     return out;
 }
 

@@ -11,4 +11,13 @@ void fnReportWriteFailure(SharedState& st, const std::string& path) {
     st.ui->showInfo("Unable to write to " + path);
 }
 
+void fnReportUnwritableFolder(SharedState& st, const std::string& folder) {
+    WriteFailureLog& log = st.writeFailures;
+    if (log.silencedFolder == folder + "/") return;
+    log.silencedFolder = folder + "/";
+    st.ui->showInfo("Unable to write to " + folder +
+                    "\rSettings, statistics and customised games will not be saved in this "
+                    "session.");
+}
+
 } // namespace kst

@@ -18,4 +18,8 @@ struct WriteFailureLog {
 // Shows "Unable to write to " + path unless this path (or its folder) was already reported.
 void fnReportWriteFailure(SharedState& st, const std::string& path);
 
+// Tells the player, once a run, that the data folder cannot be written, and silences the reports
+// of every file inside it.
+void fnReportUnwritableFolder(SharedState& st, const std::string& folder);
+
 } // namespace kst

@@ -14,7 +14,12 @@ bool fnFileLockAcquire(FileLock& lock, const std::string& path) {
         ++lock.depth;
         return true;
     }
+    lock.unwritable = false;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        lock.unwritable = fd < 0;
+    }
     if (fd < 0) return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lock.waitMs);
     for (;;) {

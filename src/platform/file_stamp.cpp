@@ -1,5 +1,6 @@
 #include "platform/file_stamp.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -28,7 +29,8 @@ FileStamp stampOf(const struct stat& sb, int64_t clockBefore) {
     s.size = int64_t(sb.st_size);
     s.modifiedNs = nanoseconds(sb.st_mtim);
     s.changedNs = nanoseconds(sb.st_ctim);
-    s.settled = s.modifiedNs < clockBefore && s.changedNs < clockBefore;
+    // A change after the stamp cannot leave the times as they are once their tick has passed.
+    s.settled = std::max(s.modifiedNs, s.changedNs) + kCoarsestFileTimeNs < clockBefore;
     return s;
 }
 
@@ -47,16 +49,20 @@ std::optional<FileStamp> fnFileStamp(const std::string& path) {
     return stampOf(sb, before);
 }
 
-std::optional<StampedBytes> fnReadFileStamped(const std::string& path) {
+namespace {
+
+// Reads the file from start to end, handing each piece to take (which may stop the reading by
+// returning false), and stamps the version read. False when it could not be read or take stopped.
+template <typename Take>
+bool readStamped(const std::string& path, FileStamp& stamp, int64_t& size, Take take) {
     const int64_t before = fileClockNow();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    StampedBytes out;
+    if (fd < 0) return false;
     struct stat sb;
     bool ok = ::fstat(fd, &sb) == 0;
     if (ok) {
-        out.stamp = stampOf(sb, before);
-        out.bytes.reserve(size_t(sb.st_size > 0 ? sb.st_size : 0));
+        stamp = stampOf(sb, before);
+        size = int64_t(sb.st_size);
     }
     char buf[65536];
     while (ok) {
@@ -66,15 +72,40 @@ std::optional<StampedBytes> fnReadFileStamped(const std::string& path) {
             ok = n == 0;
             break;
         }
-        out.bytes.append(buf, size_t(n));
+        ok = take(std::string_view(buf, size_t(n)));
     }
     ::close(fd);
     // A change while the file was being read makes the stamp vouch for nothing.
-    if (ok &&
-        (::stat(path.c_str(), &sb) != 0 || !fnStampStillHolds(out.stamp, stampOf(sb, before))))
-        out.stamp.settled = false;
+    if (ok && (::stat(path.c_str(), &sb) != 0 || !fnStampStillHolds(stamp, stampOf(sb, before))))
+        stamp.settled = false;
+    return ok;
+}
+
+} // namespace
+
+std::optional<StampedBytes> fnReadFileStamped(const std::string& path) {
+    StampedBytes out;
+    int64_t size = 0;
+    const bool ok = readStamped(path, out.stamp, size, [&](std::string_view piece) {
+        if (out.bytes.empty()) out.bytes.reserve(size_t(std::max<int64_t>(size, 0)));
+        out.bytes.append(piece);
+        return true;
+    });
     if (!ok) return std::nullopt;
     return out;
+}
+
+std::optional<FileStamp> fnStampIfHolds(const std::string& path, std::string_view bytes) {
+    FileStamp stamp;
+    int64_t size = 0;
+    size_t at = 0;
+    const bool same = readStamped(path, stamp, size, [&](std::string_view piece) {
+        if (size != int64_t(bytes.size()) || bytes.substr(at, piece.size()) != piece) return false;
+        at += piece.size();
+        return true;
+    });
+    if (!same || at != bytes.size()) return std::nullopt;
+    return stamp;
 }
 
 } // namespace kst

@@ -5,16 +5,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kst {
+
+// The coarsest tick of the file times of the file systems the program may run from (FAT).
+inline constexpr int64_t kCoarsestFileTimeNs = 2'000'000'000;
 
 struct FileStamp {
     uint64_t device = 0, inode = 0;
     int64_t size = 0;
     int64_t modifiedNs = 0, changedNs = 0;
-    // The file system's clock had moved on since the file's last change when the stamp was
-    // taken. A change made within the same clock tick as the one before, keeping the size, leaves
-    // the times as they were; only a settled stamp can vouch that nothing changed since.
+    // The file's last change was longer ago than the coarsest tick of any file system's times
+    // when the stamp was taken. File systems keep times to a tick (1 s for ext4 with small
+    // inodes, 2 s for FAT, 10 ms for exFAT), and a change within the same tick as the one
+    // before, keeping the size, leaves the times as they were; only a settled stamp can vouch
+    // that nothing changed since.
     bool settled = false;
 };
 
@@ -30,5 +36,10 @@ struct StampedBytes {
 };
 // The whole file and the stamp of what was read; nothing when it cannot be read.
 std::optional<StampedBytes> fnReadFileStamped(const std::string& path);
+
+// The stamp of the file when it holds exactly these bytes, found without keeping a copy of it
+// (what a reader whose stamp is too young to vouch does); nothing when it holds anything else or
+// cannot be read.
+std::optional<FileStamp> fnStampIfHolds(const std::string& path, std::string_view bytes);
 
 } // namespace kst

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_stamp.h"
 #include "platform/file_system.h"
+#include "platform/profile_lock.h"
 
 namespace kst {
 
@@ -70,37 +71,109 @@ Lines parse(std::string_view bytes) {
     return lines;
 }
 
+// A name as lookups compare it: the letters of the code page in upper case.
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        c = char(fnCp1252UpperCase(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A file's lines with the place of the first section of every name and of the first key of every
+// name in it, so that a lookup costs the same in a file of a megabyte as in one of a few lines.
+struct ParsedLines {
+    struct Section {
+        size_t begin = 0, end = 0; // the header line and one past the section's last line
+        std::unordered_map<std::string, size_t> keys;
+    };
+    Lines lines;
+    std::unordered_map<std::string, Section> sections;
+
+    explicit ParsedLines(Lines parsed) : lines(std::move(parsed)) {
+        Section* current = nullptr;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            if (line.kind == Line::Section) {
+                if (current) current->end = i;
+                auto [it, first] = sections.try_emplace(folded(line.name));
+                current = first ? &it->second : nullptr;
+                if (current) current->begin = i;
+            } else if (line.kind == Line::Key && current) {
+                current->keys.try_emplace(folded(line.name), i);
+            }
+        }
+        if (current) current->end = lines.size();
+    }
+
+    const Section* section(std::string_view name) const {
+        auto it = sections.find(folded(name));
+        return it == sections.end() ? nullptr : &it->second;
+    }
+    const Line* key(std::string_view sectionName, std::string_view name) const {
+        const Section* found = section(sectionName);
+        if (!found) return nullptr;
+        auto it = found->keys.find(folded(name));
+        return it == found->keys.end() ? nullptr : &lines[it->second];
+    }
+};
+
 // Every file is parsed once and served from memory while the file on disk stays the version
 // read; a write of ours, or anyone's change to the file, makes the next access read it again.
+// A stamp too young to vouch for the file (file_stamp.h) is checked by reading the file again
+// and comparing its bytes, which costs far less than parsing it again.
 struct ParsedFile {
     FileStamp stamp;
-    std::shared_ptr<const Lines> lines;
+    std::string bytes;
+    std::shared_ptr<const ParsedLines> parsed;
 };
 
 class ParsedFiles {
   public:
     // The lines of the file as it is now: none for a missing file; none, and `readable` false,
-    // for a file that is there but cannot be read.
-    std::shared_ptr<const Lines> current(const std::string& path, bool* readable = nullptr) {
+    // for a file that is there but cannot be read. fresh reads the file even when its stamp
+    // vouches for what is kept.
+    std::shared_ptr<const ParsedLines> current(const std::string& path, bool* readable = nullptr,
+                                               bool fresh = false) {
         if (readable) *readable = true;
         const auto stamp = fnFileStamp(path);
         std::lock_guard lock(mutex_);
+        auto it = files_.find(path);
         if (!stamp) {
-            files_.erase(path);
+            if (it != files_.end()) files_.erase(it);
             return none();
         }
-        if (auto it = files_.find(path);
-            it != files_.end() && fnStampStillHolds(it->second.stamp, *stamp))
-            return it->second.lines;
+        if (!fresh && it != files_.end() && fnStampStillHolds(it->second.stamp, *stamp))
+            return it->second.parsed;
+        if (it != files_.end()) {
+            if (auto same = fnStampIfHolds(path, it->second.bytes)) {
+                it->second.stamp = *same;
+                return it->second.parsed;
+            }
+        }
         auto read = fnReadFileStamped(path);
         if (!read) {
             files_.erase(path);
             if (readable) *readable = false;
             return none();
         }
-        auto lines = std::make_shared<const Lines>(parse(read->bytes));
-        files_[path] = ParsedFile{read->stamp, lines};
-        return lines;
+        auto parsed = std::make_shared<const ParsedLines>(parse(read->bytes));
+        files_[path] = ParsedFile{read->stamp, std::move(read->bytes), parsed};
+        return parsed;
+    }
+
+    // What the program has just written to the file. The stamp taken after the writing may be
+    // of another writer's version already: it is kept as one that cannot vouch, so the next read
+    // compares the bytes.
+    void keep(const std::string& path, std::string bytes, Lines lines) {
+        auto stamp = fnFileStamp(path);
+        std::lock_guard lock(mutex_);
+        if (!stamp) {
+            files_.erase(path);
+            return;
+        }
+        stamp->settled = false;
+        files_[path] = ParsedFile{*stamp, std::move(bytes),
+                                  std::make_shared<const ParsedLines>(std::move(lines))};
     }
 
     void forget(const std::string& path) {
@@ -109,8 +182,8 @@ class ParsedFiles {
     }
 
   private:
-    static std::shared_ptr<const Lines> none() {
-        static const auto empty = std::make_shared<const Lines>();
+    static std::shared_ptr<const ParsedLines> none() {
+        static const auto empty = std::make_shared<const ParsedLines>(Lines{});
         return empty;
     }
 
@@ -123,26 +196,31 @@ ParsedFiles& parsedFiles() {
     return files;
 }
 
-std::shared_ptr<const Lines> load(const std::string& path) {
+std::shared_ptr<const ParsedLines> load(const std::string& path) {
     return parsedFiles().current(path);
 }
 
-// The lines of a file about to be changed; false when the file is there but cannot be read, as
-// rewriting it would lose what it holds.
+// The lines of a file about to be changed, read from disk whatever is kept of it: a change is
+// never built on anything but the file as it is. False when the file is there but cannot be
+// read, as rewriting it would lose what it holds.
 bool loadForWrite(const std::string& path, Lines& lines) {
     bool readable;
-    lines = *parsedFiles().current(path, &readable);
+    lines = parsedFiles().current(path, &readable, true)->lines;
     return readable;
 }
 
-bool save(const std::string& path, const Lines& lines) {
+bool save(const std::string& path, Lines lines) {
     std::string out;
     for (const Line& line : lines) {
         out += line.text;
         out += "\r\n";
     }
-    parsedFiles().forget(path);
-    return fnWriteFileAtomic(path, out);
+    if (!fnWriteFileAtomic(path, out)) {
+        parsedFiles().forget(path);
+        return false;
+    }
+    parsedFiles().keep(path, std::move(out), std::move(lines));
+    return true;
 }
 
 // Index of the first section of that name and the index one past its last line.
@@ -238,9 +316,8 @@ bool profileParseInt(std::string_view text, int32_t& out) {
 
 std::string profileReadString(const std::string& path, std::string_view section,
                               std::string_view key, std::string_view def) {
-    const auto lines = load(path);
-    size_t at;
-    if (findKey(*lines, section, key, at)) return valueOf((*lines)[at]);
+    const auto file = load(path);
+    if (const Line* line = file->key(section, key)) return valueOf(*line);
     return std::string(def);
 }
 
@@ -285,11 +362,12 @@ bool profileWriteString(const std::string& path, std::string_view section, std::
 }
 
 bool profileWriteStrings(const std::string& path, std::initializer_list<ProfileEntry> entries) {
+    ProfileWriteLock lock(path);
     Lines lines;
     if (!loadForWrite(path, lines)) return false;
     for (const ProfileEntry& e : entries)
         if (!setValue(lines, e.section, e.key, e.value)) return false;
-    return save(path, lines);
+    return save(path, std::move(lines));
 }
 
 bool profileWriteInt(const std::string& path, std::string_view section, std::string_view key,
@@ -298,31 +376,34 @@ bool profileWriteInt(const std::string& path, std::string_view section, std::str
 }
 
 bool profileDeleteKey(const std::string& path, std::string_view section, std::string_view key) {
+    ProfileWriteLock lock(path);
     Lines lines;
     if (!loadForWrite(path, lines)) return false;
     size_t at;
     if (!findKey(lines, section, key, at)) return true;
     lines.erase(lines.begin() + ptrdiff_t(at));
-    return save(path, lines);
+    return save(path, std::move(lines));
 }
 
 bool profileEraseSection(const std::string& path, std::string_view section) {
+    ProfileWriteLock lock(path);
     Lines lines;
     if (!loadForWrite(path, lines)) return false;
     size_t begin, end;
     if (!findSection(lines, section, begin, end)) return true;
     lines.erase(lines.begin() + ptrdiff_t(begin), lines.begin() + ptrdiff_t(end));
-    return save(path, lines);
+    return save(path, std::move(lines));
 }
 
 std::vector<std::string> profileReadSection(const std::string& path, std::string_view section) {
     std::vector<std::string> keys;
     const auto file = load(path);
-    const Lines& lines = *file;
-    size_t begin, end;
-    if (!findSection(lines, section, begin, end)) return keys;
-    for (size_t i = begin + 1; i < end; ++i)
-        if (lines[i].kind == Line::Key && !lines[i].name.empty()) keys.push_back(lines[i].name);
+    const ParsedLines::Section* found = file->section(section);
+    if (!found) return keys;
+    for (size_t i = found->begin + 1; i < found->end; ++i) {
+        const Line& line = file->lines[i];
+        if (line.kind == Line::Key && !line.name.empty()) keys.push_back(line.name);
+    }
     return keys;
 }
 
@@ -330,35 +411,32 @@ std::vector<std::pair<std::string, std::string>>
 profileReadSectionValues(const std::string& path, std::string_view section) {
     std::vector<std::pair<std::string, std::string>> out;
     const auto file = load(path);
-    const Lines& lines = *file;
-    size_t begin, end;
-    if (!findSection(lines, section, begin, end)) return out;
-    for (size_t i = begin + 1; i < end; ++i) {
-        if (lines[i].kind != Line::Key || lines[i].name.empty()) continue;
+    const ParsedLines::Section* found = file->section(section);
+    if (!found) return out;
+    for (size_t i = found->begin + 1; i < found->end; ++i) {
+        const Line& line = file->lines[i];
+        if (line.kind != Line::Key || line.name.empty()) continue;
         // A repeated key reads as its first occurrence, as a single read would.
-        size_t first = i;
-        findKey(lines, section, lines[i].name, first);
-        out.emplace_back(lines[i].name, valueOf(lines[first]));
+        const size_t first = found->keys.at(folded(line.name));
+        out.emplace_back(line.name, valueOf(file->lines[first]));
     }
     return out;
 }
 
 std::vector<std::string> profileReadSectionNames(const std::string& path) {
     std::vector<std::string> names;
-    const auto lines = load(path);
-    for (const Line& line : *lines)
+    const auto file = load(path);
+    for (const Line& line : file->lines)
         if (line.kind == Line::Section) names.push_back(line.name);
     return names;
 }
 
 bool profileSectionExists(const std::string& path, std::string_view section) {
-    size_t begin, end;
-    return findSection(*load(path), section, begin, end);
+    return load(path)->section(section) != nullptr;
 }
 
 bool profileValueExists(const std::string& path, std::string_view section, std::string_view key) {
-    size_t at;
-    return findKey(*load(path), section, key, at);
+    return load(path)->key(section, key) != nullptr;
 }
 
 } // namespace kst

@@ -9,7 +9,9 @@
 // - bytes are 8-bit text and pass unchanged; CR LF is written, LF alone is accepted;
 // - every write rewrites the whole file through a temporary file and a rename, so a crash midway
 //   never leaves a torn file. A write returns false when the file could not be replaced; the
-//   file on disk is then unchanged.
+//   file on disk is then unchanged;
+// - every write is built on the file as it is on disk at that moment, under the lock of its
+//   folder (profile_lock.h), so two running copies lose none of each other's keys.
 // A file is read and parsed once and every key is then served from memory, until the file on
 // disk changes (another program's change counts as much as ours) or the program writes it.
 #pragma once

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/program_paths.h"
 #include "records/record_journal.h"
 
 namespace kst {
@@ -49,6 +50,8 @@ GameLogIndex::~GameLogIndex() {
 void GameLogIndex::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    diskEnd_ = kWholeFile;
+    tail_.clear();
     lines_.clear();
     for (Key key = GameName; key < kKeys; key = Key(key + 1)) {
         texts_[key].clear();
@@ -57,23 +60,41 @@ void GameLogIndex::close() {
     hasLast_ = false;
 }
 
+// What a change left pending in the journal (a full disk kept it from being made) does to the
+// log: the file is read up to diskEnd and the tail follows, as it will be once the change is made.
+void GameLogIndex::readPendingChange(SharedState& st, const std::string& path) {
+    if (!fnRecordChangePending(st)) return;
+    std::optional<std::vector<RecordFileChange>> pending;
+    if (!fnReadPendingRecordChange(st, pending) || !pending) return;
+    for (const RecordFileChange& change : *pending) {
+        if (fnProgramPath(st, change.file) != path) continue;
+        diskEnd_ = change.kind == RecordFileChange::Kind::Append ? change.appendAt : 0;
+        tail_ = change.bytes;
+    }
+}
+
 bool GameLogIndex::open(SharedState& st, const std::string& path) {
     close();
     fnFinishPendingRecordChange(st);
+    readPendingChange(st, path);
+    Reader reader(*this);
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
-        if (errno == ENOENT) return true;
-        st.ui->showInfo("Cannot open file " + path);
-        return false;
+        if (errno != ENOENT) {
+            st.ui->showInfo("Cannot open file " + path);
+            return false;
+        }
+        reader.feed(tail_);
+        reader.finish();
+        return true;
     }
     struct stat info {};
     // Lines are 149 bytes with their line end: room for all of them at once.
     if (::fstat(fd_, &info) == 0) lines_.reserve(size_t(info.st_size) / 140 + 1);
     std::string block(1 << 20, '\0');
-    std::string carried; // the start of a line that runs on into the next block
-    uint64_t carriedAt = 0, at = 0;
-    for (;;) {
-        ssize_t n = ::read(fd_, block.data(), block.size());
+    while (reader.at < diskEnd_) {
+        const size_t want = size_t(std::min<uint64_t>(block.size(), diskEnd_ - reader.at));
+        ssize_t n = ::read(fd_, block.data(), want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             st.ui->showInfo("Cannot open file " + path);
@@ -81,26 +102,38 @@ bool GameLogIndex::open(SharedState& st, const std::string& path) {
             return false;
         }
         if (n == 0) break;
-        std::string_view bytes(block.data(), size_t(n));
-        size_t pos = 0;
-        for (size_t lf; (lf = bytes.find('\n', pos)) != std::string_view::npos; pos = lf + 1) {
-            std::string_view text = bytes.substr(pos, lf - pos);
-            if (!carried.empty()) {
-                carried += text;
-                addLine(carriedAt, carried);
-                carried.clear();
-            } else {
-                addLine(at + pos, text);
-            }
-        }
-        if (pos < bytes.size()) {
-            if (carried.empty()) carriedAt = at + pos;
-            carried += bytes.substr(pos);
-        }
-        at += uint64_t(n);
+        reader.feed(std::string_view(block.data(), size_t(n)));
     }
-    if (!carried.empty()) addLine(carriedAt, carried);
+    if (diskEnd_ != kWholeFile) {
+        diskEnd_ = reader.at; // a file shorter than the change expects gets the tail at its end
+        reader.feed(tail_);
+    }
+    reader.finish();
     return true;
+}
+
+void GameLogIndex::Reader::feed(std::string_view bytes) {
+    size_t pos = 0;
+    for (size_t lf; (lf = bytes.find('\n', pos)) != std::string_view::npos; pos = lf + 1) {
+        std::string_view text = bytes.substr(pos, lf - pos);
+        if (!carried.empty()) {
+            carried += text;
+            index.addLine(carriedAt, carried);
+            carried.clear();
+        } else {
+            index.addLine(at + pos, text);
+        }
+    }
+    if (pos < bytes.size()) {
+        if (carried.empty()) carriedAt = at + pos;
+        carried += bytes.substr(pos);
+    }
+    at += bytes.size();
+}
+
+void GameLogIndex::Reader::finish() {
+    if (!carried.empty()) index.addLine(carriedAt, carried);
+    carried.clear();
 }
 
 void GameLogIndex::addLine(uint64_t offset, std::string_view text) {
@@ -147,6 +180,7 @@ std::optional<uint32_t> GameLogIndex::findKey(Key key, std::string_view text) co
 
 std::string GameLogIndex::line(size_t index) const {
     const Line& line = lines_[index];
+    if (line.offset >= diskEnd_) return tail_.substr(size_t(line.offset - diskEnd_), line.length);
     std::string text(line.length, '\0');
     size_t done = 0;
     while (done < text.size()) {

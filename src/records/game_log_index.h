@@ -53,6 +53,18 @@ class GameLogIndex {
         std::array<uint32_t, kKeys> keys{};
     };
     void addLine(uint64_t offset, std::string_view text);
+    void readPendingChange(SharedState& st, const std::string& path);
+
+    // Splits the bytes read, in order, into lines at their offsets.
+    struct Reader {
+        explicit Reader(GameLogIndex& into) : index(into) {}
+        GameLogIndex& index;
+        uint64_t at = 0;
+        std::string carried; // the start of a line that runs on into the next block
+        uint64_t carriedAt = 0;
+        void feed(std::string_view bytes);
+        void finish();
+    };
     uint32_t intern(Key key, std::string_view text);
 
     // Looks texts up without making a string of each.
@@ -63,7 +75,12 @@ class GameLogIndex {
         }
     };
 
+    static constexpr uint64_t kWholeFile = UINT64_MAX;
     int fd_ = -1;
+    // A pending change of the log (record_journal.h): the file counts up to diskEnd_, the tail
+    // follows.
+    uint64_t diskEnd_ = kWholeFile;
+    std::string tail_;
     std::vector<Line> lines_;
     std::array<std::vector<std::string>, kKeys> texts_;
     std::array<std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>>, kKeys>

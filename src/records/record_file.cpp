@@ -36,29 +36,36 @@ void reportUnreadable(SharedState& st, const std::string& file) {
 } // namespace
 
 RecordLockGuard::RecordLockGuard(SharedState& st, Purpose purpose) : st_(st) {
-    held_ = fnFileLockAcquire(st.recordLock, fnProgramPath(st, kStatLockFile));
+    const std::string lockFile = fnProgramPath(st, kStatLockFile);
+    locked_ = fnFileLockAcquire(st.recordLock, lockFile);
+    if (!locked_ && st.recordLock.unwritable) {
+        if (purpose == ForChanging)
+            fnReportUnwritableFolder(st, lockFile.substr(0, lockFile.find_last_of('/')));
+        held_ = true;
+        return;
+    }
+    held_ = locked_;
     if (!held_) {
         if (purpose == ForChanging)
             st.ui->showInfo("The statistics files are in use by another running copy of " +
                             std::string(kProgramName) + ".\rThis change could not be saved.");
         return;
     }
-    if (st.recordLock.depth == 1 && !fnRecoverRecordJournal(st)) {
-        fnFileLockRelease(st.recordLock);
-        held_ = false;
-    }
+    // A change that cannot be finished now stays pending; transactions read through it.
+    if (st.recordLock.depth == 1) fnRecoverRecordJournal(st);
 }
 
 RecordLockGuard::~RecordLockGuard() {
-    if (held_) fnFileLockRelease(st_.recordLock);
+    if (locked_) fnFileLockRelease(st_.recordLock);
 }
 
 bool fnReadRecordBytes(SharedState& st, const std::string& file, std::string& bytes) {
     RecordRead read = RecordRead::Failed;
-    if (st.recordChanges) {
-        read = RecordTransaction(st).read(file, bytes);
+    if (st.recordChanges || fnRecordChangePending(st)) {
+        // Read as a transaction sees the files, with a pending change that could not be made yet.
+        RecordTransaction transaction(st, RecordLockGuard::ForReading);
+        read = transaction ? transaction.read(file, bytes) : fnRecordReadFile(file, bytes);
     } else {
-        fnFinishPendingRecordChange(st);
         read = fnRecordReadFile(file, bytes);
     }
     if (read == RecordRead::Failed) reportUnreadable(st, file);

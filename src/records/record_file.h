@@ -76,8 +76,11 @@ bool fnUpgradeStatScrFile(SharedState& st);
 
 // For the statistics routines that change a file in several steps: holds the record lock for
 // its lifetime (nesting is fine) and, on taking it, finishes a change of several files that an
-// ended run left unfinished (record_journal.h). False, after telling the player, when another
-// copy kept the lock (a reader is not told) or the unfinished change could not be made.
+// ended run left unfinished (record_journal.h). A change that cannot be finished now (a full
+// disk) stays in its journal, and the transactions opened under the lock read through it. False,
+// after telling the player, when another copy kept the lock (a reader is not told). A data
+// folder that cannot be written needs no lock: nothing can change the files through it, so the
+// guard holds at once, after telling the player once that the folder cannot be written.
 class RecordLockGuard {
   public:
     enum Purpose { ForChanging, ForReading };
@@ -90,6 +93,7 @@ class RecordLockGuard {
   private:
     SharedState& st_;
     bool held_ = false;
+    bool locked_ = false; // false while held without the lock file (a folder not to be written)
 };
 
 // Loads the file under the record lock, lets change edit its bytes (returning false to write

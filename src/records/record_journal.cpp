@@ -191,6 +191,26 @@ bool fnRecoverRecordJournal(SharedState& st) {
     return true;
 }
 
+bool fnRecordChangePending(const SharedState& st) {
+    return fnFileExists(journalPath(st));
+}
+
+bool fnReadPendingRecordChange(const SharedState& st,
+                               std::optional<std::vector<RecordFileChange>>& changes) {
+    changes.reset();
+    std::string bytes;
+    switch (fnRecordReadFile(journalPath(st), bytes)) {
+    case RecordRead::Missing:
+        return true;
+    case RecordRead::Failed:
+        return false;
+    case RecordRead::Ok:
+        break;
+    }
+    changes = fnDecodeRecordJournal(bytes);
+    return true;
+}
+
 void fnFinishPendingRecordChange(SharedState& st) {
     if (st.recordLock.depth > 0 || !fnFileExists(journalPath(st))) return;
     RecordLockGuard lock(st, RecordLockGuard::ForReading); // finishes it

@@ -45,4 +45,13 @@ bool fnRecoverRecordJournal(SharedState& st);
 // Finishes such a change before the files are read, when there is one and nobody is making it.
 void fnFinishPendingRecordChange(SharedState& st);
 
+// Whether a journal holds a change not yet made in the files (one being made, or one that could
+// not be finished, as on a full disk).
+bool fnRecordChangePending(const SharedState& st);
+
+// The change a journal left in place holds, for reading the files as they will be once it is
+// made: nothing when there is no whole journal; false when it cannot be read.
+bool fnReadPendingRecordChange(const SharedState& st,
+                               std::optional<std::vector<RecordFileChange>>& changes);
+
 } // namespace kst

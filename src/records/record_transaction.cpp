@@ -45,13 +45,44 @@ RecordChanges::File* RecordChanges::find(const std::string& path) {
     return nullptr;
 }
 
-RecordTransaction::RecordTransaction(SharedState& st) : st_(st), lock_(st) {
+RecordTransaction::RecordTransaction(SharedState& st, RecordLockGuard::Purpose purpose)
+    : st_(st), lock_(st, purpose) {
     if (!lock_) return;
     if (!st.recordChanges) {
         own_ = std::make_unique<RecordChanges>();
         st.recordChanges = own_.get();
+        if (!startFromPendingChange()) own_->failed = true;
     }
     changes_ = st.recordChanges;
+}
+
+bool RecordTransaction::startFromPendingChange() {
+    if (!fnRecordChangePending(st_)) return true;
+    std::optional<std::vector<RecordFileChange>> pending;
+    if (!fnReadPendingRecordChange(st_, pending)) {
+        st_.ui->showInfo("Cannot open file " + fnProgramPath(st_, kStatJournalFile));
+        return false;
+    }
+    if (!pending) return true; // damaged: set aside when the lock was taken, or it changes nothing
+    for (RecordFileChange& change : *pending) {
+        RecordChanges::File& file = own_->files.emplace_back();
+        file.path = fnProgramPath(st_, change.file);
+        file.bytes = std::move(change.bytes);
+        file.appendAt = change.appendAt;
+        switch (change.kind) {
+        case RecordFileChange::Kind::Write:
+            file.state = RecordChanges::State::Written;
+            break;
+        case RecordFileChange::Kind::Append:
+            file.state = RecordChanges::State::Appended;
+            break;
+        case RecordFileChange::Kind::Delete:
+            file.state = RecordChanges::State::Deleted;
+            break;
+        }
+    }
+    own_->fromJournal = true;
+    return true;
 }
 
 RecordTransaction::~RecordTransaction() {
@@ -73,6 +104,8 @@ RecordRead RecordTransaction::read(const std::string& path, std::string& bytes) 
     }
     RecordRead onDisk = fnRecordReadFile(path, bytes);
     if (onDisk == RecordRead::Failed) return onDisk;
+    // The bytes go at their place: an append that was made in part or whole is not made twice.
+    if (bytes.size() > file->appendAt) bytes.resize(size_t(file->appendAt));
     bytes += file->bytes;
     return RecordRead::Ok;
 }
@@ -92,6 +125,7 @@ RecordChanges::File& RecordTransaction::entry(const std::string& path, RecordCha
 
 void RecordTransaction::write(const std::string& path, std::string bytes) {
     if (!changes_) return;
+    changes_->changed = true;
     RecordChanges::File& file = entry(path, RecordChanges::State::Written);
     file.state = RecordChanges::State::Written;
     file.bytes = std::move(bytes);
@@ -99,6 +133,7 @@ void RecordTransaction::write(const std::string& path, std::string bytes) {
 
 void RecordTransaction::remove(const std::string& path) {
     if (!changes_) return;
+    changes_->changed = true;
     RecordChanges::File& file = entry(path, RecordChanges::State::Deleted);
     file.state = RecordChanges::State::Deleted;
     file.bytes.clear();
@@ -107,6 +142,7 @@ void RecordTransaction::remove(const std::string& path) {
 void RecordTransaction::append(const std::string& path, std::string_view bytes,
                                uint64_t sizeOnDisk) {
     if (!changes_) return;
+    changes_->changed = true;
     const bool noted = changes_->find(path);
     RecordChanges::File& file = entry(path, RecordChanges::State::Appended);
     if (!noted) file.appendAt = sizeOnDisk;
@@ -126,10 +162,12 @@ bool RecordTransaction::commit() {
     const std::unique_ptr<RecordChanges> changes = std::move(own_);
     changes_ = nullptr;
     if (changes->failed) return false;
+    // A pending change read through and nothing added: its journal stays for whoever can make it.
+    if (!changes->changed) return true;
     std::vector<RecordChanges::File>& files = changes->files;
-    if (files.empty()) return true;
     // One file alone changes safely on its own: a new file by rename, a deletion at once.
-    if (files.size() == 1 && files[0].state != RecordChanges::State::Appended)
+    if (files.size() == 1 && files[0].state != RecordChanges::State::Appended &&
+        !changes->fromJournal)
         return fnApplyRecordFileChange(st_, files[0].path, changeOf(files[0], files[0].path));
 
     std::vector<RecordFileChange> journal;

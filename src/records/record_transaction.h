@@ -31,6 +31,10 @@ struct RecordChanges {
     };
     std::vector<File> files; // in the order they were first changed
     bool failed = false;
+    // The files start from a journal's change that could not be made yet (record_journal.h): a
+    // commit writes it again together with the new changes.
+    bool fromJournal = false;
+    bool changed = false; // whether anything was noted beyond that
 
     File* find(const std::string& path);
 };
@@ -38,8 +42,11 @@ struct RecordChanges {
 class RecordTransaction {
   public:
     // Takes the record lock (finishing a change left unfinished) and opens or joins the
-    // transaction. False (the player was told) when the lock could not be had.
-    explicit RecordTransaction(SharedState& st);
+    // transaction. A change left unfinished that cannot be made now (a full disk) is where the
+    // transaction starts from: what it reads includes that change, never half of it. False (the
+    // player was told, unless reading) when the lock could not be had.
+    explicit RecordTransaction(SharedState& st,
+                               RecordLockGuard::Purpose purpose = RecordLockGuard::ForChanging);
     // An outermost transaction that was not committed changes nothing.
     ~RecordTransaction();
     RecordTransaction(const RecordTransaction&) = delete;
@@ -61,6 +68,7 @@ class RecordTransaction {
     bool commit();
 
   private:
+    bool startFromPendingChange();
     RecordChanges::File& entry(const std::string& path, RecordChanges::State state);
 
     SharedState& st_;

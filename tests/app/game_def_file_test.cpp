@@ -10,6 +10,7 @@
 #include "app/settings_file.h"
 #include "app/text_lines.h"
 #include "app/text_utils.h"
+#include "support/coarse_file_times.h"
 #include "support/games_program.h"
 
 using namespace kst;
@@ -233,6 +234,21 @@ TEST(GamesFile, AChangedFileIsReadAgain) {
                 }));
     EXPECT_EQ(fnReadGamesSect2(p.st, 1, {gd::CardCount})[0], 104);
     EXPECT_EQ(fnReadSelectedGames(p.st), (std::vector<int>{1, 2}));
+}
+
+TEST(GamesFile, ASameSizeChangeWithinOneTickOfCoarseFileTimesIsReadAgain) {
+    for (int64_t tickNs : {int64_t(1'000'000'000), int64_t(2'000'000'000), int64_t(10'000'000)}) {
+        Program p;
+        p.selectGame(1);
+        kst::testing::CoarseFileTimes coarse(tickNs);
+        coarse.waitForTickStart();
+        p.dir.write("GAMES.DAT", fixtureGamesFile());
+        ASSERT_EQ(fnReadGamesSect2(p.st, 1, {gd::CardCount})[0], 52) << tickNs;
+        // Rewritten in place within the same tick: size and times stay as they were.
+        p.dir.write("GAMES.DAT",
+                    edited([](auto& lines) { setCell(lines, gd::CardCount, 1, "104"); }));
+        EXPECT_EQ(fnReadGamesSect2(p.st, 1, {gd::CardCount})[0], 104) << tickNs;
+    }
 }
 
 TEST(MaxTableauLength, LongestPileInUse) {

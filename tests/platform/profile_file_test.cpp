@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "platform/profile_file.h"
+#include "platform/profile_lock.h"
+#include "support/coarse_file_times.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -301,4 +303,82 @@ TEST(ProfileCache, AWriteIsReadBackAtOnce) {
     // A refused write leaves what is read as it was.
     EXPECT_FALSE(ini.writeString("A", "bad=key", "x"));
     EXPECT_EQ(ini.readSection("A"), std::vector<std::string>{});
+}
+
+TEST(ProfileCache, CoarseFileTimesNeverServeOrWriteBackAnOldVersion) {
+    struct Case {
+        const char* fileSystem;
+        int64_t tickNs;
+    };
+    const Case cases[] = {
+        {"ext4 with 128-byte inodes", 1'000'000'000},
+        {"FAT", 2'000'000'000},
+        {"exFAT", 10'000'000},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("CFG.DAT");
+        kst::testing::CoarseFileTimes coarse(c.tickNs);
+        // The first version, its reading and another program's change of the same size, all
+        // within one tick of the file times: the times and the size say nothing changed.
+        coarse.waitForTickStart();
+        dir.write("CFG.DAT", "[A]\r\nk=1\r\n");
+        ASSERT_EQ(profileReadString(path, "A", "k", ""), "1") << c.fileSystem;
+        inAnotherProcess([&] { writeInPlace(path, "[A]\r\nk=2\r\n"); });
+        EXPECT_EQ(profileReadString(path, "A", "k", ""), "2") << c.fileSystem;
+        // Nor is a write built on the old version.
+        inAnotherProcess([&] { writeInPlace(path, "[A]\r\nk=3\r\n"); });
+        ASSERT_TRUE(profileWriteString(path, "A", "j", "4")) << c.fileSystem;
+        EXPECT_EQ(dir.read("CFG.DAT"), "[A]\r\nk=3\r\nj=4\r\n") << c.fileSystem;
+    }
+}
+
+namespace {
+
+// Runs the changes in processes of their own, all at once, as running copies would.
+void inProcessesAtOnce(int count, const std::function<void(int)>& change) {
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            change(i);
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+}
+
+} // namespace
+
+TEST(ProfileLock, TwoRunningCopiesLoseNoneOfEachOthersChanges) {
+    TempDir dir;
+    const std::string path = dir.file("CFG.DAT");
+    dir.write("CFG.DAT", "[Parameters]\r\nRun_Exe=0\r\n");
+    constexpr int kKeys = 150, kCounts = 40;
+    inProcessesAtOnce(2, [&](int copy) {
+        for (int i = 0; i < kKeys; ++i) {
+            profileWriteString(path, "Keys",
+                               "Copy" + std::to_string(copy) + "_" + std::to_string(i),
+                               std::to_string(i));
+            if (i % (kKeys / kCounts) != 0) continue;
+            // A value worked out from the one read, as a start counts itself.
+            ProfileWriteLock counting(path);
+            profileWriteInt(path, "Parameters", "Run_Exe",
+                            profileReadInt(path, "Parameters", "Run_Exe", 0) + 1);
+        }
+    });
+    const auto keys = profileReadSectionValues(path, "Keys");
+    EXPECT_EQ(keys.size(), size_t(2 * kKeys));
+    for (int copy = 0; copy < 2; ++copy)
+        for (int i = 0; i < kKeys; ++i)
+            EXPECT_EQ(profileReadString(path, "Keys",
+                                        "Copy" + std::to_string(copy) + "_" + std::to_string(i),
+                                        ""),
+                      std::to_string(i));
+    EXPECT_EQ(profileReadInt(path, "Parameters", "Run_Exe", 0), 2 * (kKeys / (kKeys / kCounts)));
 }

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
+#include "app/game_def_words.h"
 #include "platform/file_lock.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
 #include "records/records_fixture.h"
+#include "records/records_view.h"
+#include "support/unwritable_folder.h"
 
 using namespace kst;
 using namespace kst::testing;
@@ -195,6 +199,55 @@ TEST_F(RecordFile, LockIsTakenOnceForNestedChanges) {
     ASSERT_TRUE(outer);
     EXPECT_TRUE(fnWriteKey(st, path(kStatFile), "0001", "Anna", "1"));
     EXPECT_EQ(st.recordLock.depth, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Records read from a data folder the program may not write: every reader shows the real
+// entries, and the player hears once why nothing will be saved.
+class RecordsReadOnly : public RecordsTest {
+  protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        st.GameDef[gd::CardCount] = 52;
+        for (int i = 0; i < 4; ++i) {
+            setCurrent(kGames[i % 3], "FreeCell", kPlayers[i % 2]);
+            setScore(20 + 5 * i);
+            fnRecordGameResult(st, {true, 100 + i, {2023, 1, 1 + i, 9, 30, 0}});
+        }
+    }
+};
+
+TEST_F(RecordsReadOnly, ReadersShowTheRealEntriesAndOneMessageNamesTheFolder) {
+    const RecordsView written = readBack(st);
+    ASSERT_FALSE(written.ranking.empty());
+    ASSERT_FALSE(written.hiScores.empty());
+    struct Case {
+        const char* what;
+        bool lockFileLeft; // by an earlier run that could write
+    };
+    for (const Case& c : {Case{"no lock file", false}, Case{"a lock file left", true}}) {
+        if (!c.lockFileLeft) std::filesystem::remove(path(kStatLockFile));
+        if (c.lockFileLeft) write(kStatLockFile, "");
+        ui.infos.clear();
+        st.writeFailures = {};
+        UnwritableFolder readOnly(folder + "DATA");
+        if (!readOnly) GTEST_SKIP() << "no way to make a folder unwritable here";
+        EXPECT_TRUE(readBack(st) == written) << c.what;
+        EXPECT_TRUE(readBack(st) == written) << c.what;
+        // A change is refused without a word more.
+        EXPECT_FALSE(fnWriteKey(st, path(kStatFile), "0001", "Anna", "x")) << c.what;
+        for (const std::string& info : ui.infos)
+            EXPECT_EQ(info.find("in use"), std::string::npos) << c.what << ": " << info;
+        ASSERT_LE(ui.infos.size(), 1u) << c.what << ": " << ui.infos[1];
+        if (!c.lockFileLeft) {
+            ASSERT_EQ(ui.infos.size(), 1u) << c.what;
+            EXPECT_EQ(ui.infos[0].rfind("Unable to write to " + folder + "DATA\r", 0), 0u)
+                << ui.infos[0];
+        }
+    }
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 
 #include <filesystem>
 
+#include "app/game_def_words.h"
+
 #include "records/game_statistics.h"
 #include "records/record_file.h"
 #include "records/record_journal.h"
 #include "records/records_fixture.h"
+#include "records/records_view.h"
+#include "support/write_faults.h"
 
 using namespace kst;
 using namespace kst::testing;
@@ -114,6 +118,115 @@ TEST_F(RecordJournal, ChangeThatCannotBeFinishedKeepsEveryOtherChangeOut) {
     EXPECT_TRUE(fnWriteKey(st, path(kStatScrFile), "0001", "01-01", "x"));
     EXPECT_FALSE(exists(kStatJournalFile));
     EXPECT_EQ(fnReadGameStatistics(st, 1, "Anna").record.won, 1);
+}
+
+// A disk that fills at any write of a game's recording: every reader shows the records without
+// the game or with all of it, and once there is room again the change is made whole.
+class RecordFullDisk : public RecordsTest {
+  protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        st.GameDef[gd::CardCount] = 52;
+        const char* names[] = {"FreeCell", "Klondike", "Spider"};
+        for (int i = 0; i < 6; ++i) {
+            setCurrent(kGames[i % 3], names[i % 3], kPlayers[i % 2]);
+            setScore(10 + 5 * i);
+            fnRecordGameResult(st, {i % 2 == 0, 100 + i, {2023, 1, 1 + i, 9, 30, 0}});
+        }
+        setCurrent(1, "FreeCell", "Player 1");
+        setScore(500);
+        saved = folder + "saved";
+        std::filesystem::copy(folder + "DATA", saved);
+    }
+    void restore() {
+        std::filesystem::remove_all(folder + "DATA");
+        std::filesystem::copy(saved, folder + "DATA");
+        st.writeFailures = {};
+        ui.infos.clear();
+    }
+    std::string saved;
+};
+
+TEST_F(RecordFullDisk, ReadersNeverSeeHalfAGameAndRoomAgainFinishesIt) {
+    const RecordsView before = readBack(st);
+    fnRecordGameResult(st, kResult);
+    const RecordsView after = readBack(st);
+    ASSERT_FALSE(after == before);
+
+    int refusedRuns = 0, pending = 0;
+    for (int writes = 0;; ++writes) {
+        restore();
+        const std::string at = "the disk full after " + std::to_string(writes) + " writes";
+        {
+            DiskFullAfter full(writes);
+            fnRecordGameResult(st, kResult);
+            const RecordsView seen = readBack(st);
+            EXPECT_TRUE(seen == before || seen == after) << at;
+            // A journal in place is the change made: the readers go by it.
+            if (exists(kStatJournalFile)) {
+                ++pending;
+                EXPECT_TRUE(seen == after) << at;
+            }
+            if (!full.refused()) break;
+            ++refusedRuns;
+            EXPECT_FALSE(ui.infos.empty()) << at << ": the player is told";
+        }
+        const RecordsView seen = readBack(st);
+        EXPECT_TRUE(seen == before || seen == after) << at << ", room again";
+        EXPECT_FALSE(exists(kStatJournalFile)) << at << ", room again";
+        // A game that was not recorded is recorded the next time, once.
+        if (seen == before) {
+            fnRecordGameResult(st, kResult);
+            EXPECT_TRUE(readBack(st) == after) << at << ", recorded again";
+        }
+        EXPECT_EQ(strayFiles(), 0) << at;
+    }
+    EXPECT_GT(refusedRuns, 3);
+    EXPECT_GT(pending, 0) << "no write after the journal's was refused";
+}
+
+TEST_F(RecordFullDisk, AGameRecordedWhileAnotherIsPendingKeepsBoth) {
+    const GameResult second{true, 80, {2024, 6, 2, 12, 0, 0}};
+    fnRecordGameResult(st, kResult);
+    const RecordsView first = readBack(st);
+    setScore(700);
+    fnRecordGameResult(st, second);
+    const RecordsView both = readBack(st);
+
+    // The first count of writes that leaves the first game's journal in place.
+    int firstWrites = 0;
+    for (;; ++firstWrites) {
+        restore();
+        setScore(500);
+        DiskFullAfter full(firstWrites);
+        fnRecordGameResult(st, kResult);
+        ASSERT_TRUE(full.refused()) << "no count of writes left the journal in place";
+        if (exists(kStatJournalFile)) break;
+    }
+    const std::string pendingFolder = folder + "pending";
+    std::filesystem::copy(folder + "DATA", pendingFolder);
+    for (int writes = 0;; ++writes) {
+        std::filesystem::remove_all(folder + "DATA");
+        std::filesystem::copy(pendingFolder, folder + "DATA");
+        const std::string at =
+            "the second game with room for " + std::to_string(writes) + " writes";
+        setScore(700);
+        bool refused = false;
+        {
+            DiskFullAfter full(writes);
+            fnRecordGameResult(st, second);
+            refused = full.refused();
+            const RecordsView seen = readBack(st);
+            EXPECT_TRUE(seen == first || seen == both) << at;
+        }
+        const RecordsView seen = readBack(st);
+        EXPECT_TRUE(seen == first || seen == both) << at << ", room again";
+        EXPECT_FALSE(exists(kStatJournalFile)) << at << ", room again";
+        if (!refused) {
+            EXPECT_TRUE(seen == both) << at;
+            break;
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+// File times as coarse as a file system that keeps them to a tick (1 s for ext4 with 128-byte
+// inodes, 2 s for FAT, 10 ms for exFAT): while the object lives, every stat and fstat the
+// program makes reports the modification and change times cut down to the tick. The calls are
+// caught by name, so the program itself needs no way in.
+#pragma once
+
+#include <cstdint>
+
+namespace kst::testing {
+
+class CoarseFileTimes {
+  public:
+    explicit CoarseFileTimes(int64_t tickNs);
+    ~CoarseFileTimes();
+    CoarseFileTimes(const CoarseFileTimes&) = delete;
+    CoarseFileTimes& operator=(const CoarseFileTimes&) = delete;
+
+    // Waits for the start of the next tick of the clock that file times come from, so that what
+    // follows at once falls within one tick.
+    void waitForTickStart() const;
+
+  private:
+    int64_t tick_;
+};
+
+} // namespace kst::testing
