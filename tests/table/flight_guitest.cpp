@@ -155,10 +155,12 @@ Table& table() {
 // One flight, painted step by step along the straight way from its first place to its last:
 // every step but the last as long as the flight's distance gives, none longer, and the other
 // axis in proportion.
-void checkFlight(std::vector<QPoint> f, bool fast, int shadowOffset, const char* what) {
+void checkFlight(std::vector<QPoint> f, bool fast, int lift, const char* what) {
     // A card carried on its shadow drops onto its place from up and left at the end.
-    if (f.size() >= 2 && f.back() - f[f.size() - 2] == QPoint(shadowOffset, shadowOffset))
+    if (lift > 0) {
+        QVERIFY2(f.size() >= 2 && f.back() - f[f.size() - 2] == QPoint(lift, lift), what);
         f.pop_back();
+    }
     QVERIFY2(f.size() >= 3, what);
     const QPoint from = f.front(), to = f.back();
     const bool alongX = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
@@ -168,10 +170,19 @@ void checkFlight(std::vector<QPoint> f, bool fast, int shadowOffset, const char*
     const int step = fnFlightStep(whole, fast);
     for (size_t i = 1; i < f.size(); ++i) {
         const int moved = std::abs(major(f[i]) - major(f[i - 1]));
-        if (i + 1 < f.size())
-            QVERIFY2(moved == step, what);
-        else
-            QVERIFY2(moved <= step && moved > 0, what);
+        const bool last = i + 1 == f.size();
+        if (last ? (moved > step || moved == 0) : moved != step) {
+            QStringList way;
+            for (const QPoint& p : f)
+                way << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+            QFAIL(qPrintable(QStringLiteral("%1: step %2 of %3 moved %4, not %5: %6")
+                                 .arg(what)
+                                 .arg(i)
+                                 .arg(f.size() - 1)
+                                 .arg(moved)
+                                 .arg(step)
+                                 .arg(way.join(' '))));
+        }
         // The other axis follows in proportion, to within the whole percent its share is
         // rounded to and the pixel it is cut to.
         const double share = double(major(f[i]) - major(from)) / whole;
@@ -208,23 +219,24 @@ void FlightTest::flightsArePaintedStepByStep_data() {
     QTest::addColumn<int>("game");
     QTest::addColumn<int>("atLeast");
     QTest::addColumn<bool>("fast");
+    QTest::addColumn<bool>("lifted");
     QTest::addColumn<std::function<void(Table&)>>("setUp");
     QTest::addColumn<std::function<void(Table&)>>("act");
     using Do = std::function<void(Table&)>;
     const Do nothing = [](Table&) {};
 
-    QTest::newRow("deal") << kFreeCell << 52 << true << nothing << Do([](Table& t) {
+    QTest::newRow("deal") << kFreeCell << 52 << true << false << nothing << Do([](Table& t) {
         fnSetPrefField(t.st.prefs, pref::DealAnimation, pref::DealAnimationW, "Y");
         fnStartNewGame(t.st, true, true, 1, false);
     });
-    QTest::newRow("automatic play") << kKlondike << 2 << false << Do([](Table& t) {
+    QTest::newRow("automatic play") << kKlondike << 2 << false << false << Do([](Table& t) {
         t.putOnTableau(kAceOfHearts, 6);
         t.putOnTableau(kAceOfSpades, 4);
     }) << Do([](Table& t) { t.w->runCommand(Command::Autoplay); });
-    QTest::newRow("stock turn") << kKlondike << 1 << false << nothing << Do([](Table& t) {
+    QTest::newRow("stock turn") << kKlondike << 1 << false << false << nothing << Do([](Table& t) {
         t.click(t.centre(PileId{PileKind::Stock, 0}));
     });
-    QTest::newRow("redeal") << kKlondike << 24 << false << Do([](Table& t) {
+    QTest::newRow("redeal") << kKlondike << 24 << false << false << Do([](Table& t) {
         std::string& stock = t.st.StockPiles[0];
         while (!stock.empty()) {
             const int card = fnPileTopCard(stock);
@@ -234,7 +246,7 @@ void FlightTest::flightsArePaintedStepByStep_data() {
     }) << Do([](Table& t) {
         t.click(t.centre(PileId{PileKind::Stock, 0}));
     });
-    QTest::newRow("completed run") << kSpider << 14 << false << Do([](Table& t) {
+    QTest::newRow("completed run") << kSpider << 14 << false << false << Do([](Table& t) {
         // King to two of spades on the first pile, the ace on the second.
         for (int card = 52; card > kAceOfSpades; --card)
             t.putOnTableau(card, 0);
@@ -243,7 +255,7 @@ void FlightTest::flightsArePaintedStepByStep_data() {
         std::string reason;
         QVERIFY2(fnMoveCardTo(t.st, kAceOfSpades, "Fila1", reason), reason.c_str());
     });
-    QTest::newRow("pair removal") << kPyramid << 2 << false << nothing << Do([](Table& t) {
+    QTest::newRow("pair removal") << kPyramid << 2 << false << false << nothing << Do([](Table& t) {
         // Two free cards of the pyramid's bottom row whose ranks make 13.
         const std::string row = t.st.TableauPiles[6];
         for (size_t a = 0; a + 3 <= row.size(); a += 3)
@@ -256,11 +268,12 @@ void FlightTest::flightsArePaintedStepByStep_data() {
             }
         QFAIL("no pair in the bottom row of this deal");
     });
-    QTest::newRow("special redeal") << kLaBelleLucie << 40 << false << nothing << Do([](Table& t) {
-        t.st.PlayState[ps::StockHintShown] = 1;
-        fnExecuteMove(t.st, 0, "Mazzo_Vis");
-    });
-    QTest::newRow("golf press") << kGolf << 1 << false << nothing << Do([](Table& t) {
+    QTest::newRow("special redeal")
+        << kLaBelleLucie << 40 << false << false << nothing << Do([](Table& t) {
+               t.st.PlayState[ps::StockHintShown] = 1;
+               fnExecuteMove(t.st, 0, "Mazzo_Vis");
+           });
+    QTest::newRow("golf press") << kGolf << 1 << false << true << nothing << Do([](Table& t) {
         for (int turn = 0; turn < 20; ++turn) {
             for (int i = 0; i < 7; ++i) {
                 const int top = fnPileTopCard(fnPile(t.st.TableauPiles, i));
@@ -280,6 +293,7 @@ void FlightTest::flightsArePaintedStepByStep() {
     QFETCH(int, game);
     QFETCH(int, atLeast);
     QFETCH(bool, fast);
+    QFETCH(bool, lifted);
     QFETCH(std::function<void(Table&)>, setUp);
     QFETCH(std::function<void(Table&)>, act);
     Table& t = table();
@@ -296,7 +310,7 @@ void FlightTest::flightsArePaintedStepByStep() {
         const QPoint d = f.back() - f.front();
         const int distance = std::max(std::abs(d.x()), std::abs(d.y()));
         if (fnFlightStep(distance, fast) * 2 >= distance) continue;
-        checkFlight(f, fast, t.w->gfx().flags.ShadowOffset, QTest::currentDataTag());
+        checkFlight(f, fast, lifted ? t.w->gfx().flags.ShadowOffset : 0, QTest::currentDataTag());
         ++checked;
     }
     QVERIFY2(checked > 0, QTest::currentDataTag());
