@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QDialog>
 #include <memory>
 
 #include "app/game_def_words.h"
@@ -95,6 +95,12 @@ Window& window() {
     return *shared;
 }
 
+// The speeds the options offer, slowest first.
+void eachSpeed(benchmark::internal::Benchmark* b) {
+    for (int speed : {50, 25, 10, 3, 0})
+        b->Arg(speed);
+}
+
 void BM_FlightStep(benchmark::State& state) {
     Window& win = window();
     win.deal(kKlondike, 0, false);
@@ -119,14 +125,7 @@ void BM_FreeCellDealAnimation(benchmark::State& state) {
     for (auto _ : state)
         win.deal(kFreeCell, int(state.range(0)), true);
 }
-BENCHMARK(BM_FreeCellDealAnimation)
-    ->Arg(50)
-    ->Arg(25)
-    ->Arg(10)
-    ->Arg(3)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_FreeCellDealAnimation)->Apply(eachSpeed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Foundations from ace to three, each suit's king to four on a tableau pile of its own with the
 // four on top, the stock and the waste empty: automatic play takes the 40 cards home.
@@ -158,11 +157,7 @@ void BM_KlondikeAutoplayFinish(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KlondikeAutoplayFinish)
-    ->Arg(50)
-    ->Arg(25)
-    ->Arg(10)
-    ->Arg(3)
-    ->Arg(0)
+    ->Apply(eachSpeed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
