@@ -93,6 +93,13 @@ void InputFilter::release() {
         if (receiver) QCoreApplication::sendEvent(receiver, event.get());
 }
 
+int InputFilter::suspendHolds() {
+    const int holds = holds_;
+    holds_ = 0;
+    held_.clear();
+    return holds;
+}
+
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     const bool holdable = mode_ == InputFilterMode::Pass || mode_ == InputFilterMode::BlockInput;
     if (holds_ > 0 && holdable && meantForHeldWindow(watched)) {

@@ -51,6 +51,10 @@ class InputFilter final : public QObject {
     void hold() { ++holds_; }
     void release();
     bool holding() const { return holds_ > 0; }
+    // The window takes input again for a while (the end of a game: its wait, its animation, the
+    // windows it opens). What was held is let go unseen: the table it was aimed at is over.
+    int suspendHolds();
+    void resumeHolds(int holds) { holds_ = holds; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +65,20 @@ class InputFilter final : public QObject {
     QPointer<QWidget> heldWindow_;
     int holds_ = 0;
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
+
+// The main window takes input during its lifetime, whatever holds it otherwise.
+class InputHoldSuspended {
+  public:
+    explicit InputHoldSuspended(InputFilter& filter)
+        : filter_(filter), holds_(filter.suspendHolds()) {}
+    ~InputHoldSuspended() { filter_.resumeHolds(holds_); }
+    InputHoldSuspended(const InputHoldSuspended&) = delete;
+    InputHoldSuspended& operator=(const InputHoldSuspended&) = delete;
+
+  private:
+    InputFilter& filter_;
+    int holds_;
 };
 
 // Holds the main window's input for its lifetime.

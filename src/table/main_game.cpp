@@ -60,6 +60,8 @@ void TfrmMain::gameRunningChanged(bool running) {
 
 void TfrmMain::celebrateWin(int style, bool sound) {
     RunningLoop busy(*this);
+    // The wait and the animation take input: a key or a button ends the celebration.
+    const InputHoldSuspended open(*filter_);
     fnDelayProcessMessages(200);
     // A key or a button press ends the celebration; a close asked meanwhile waits for its end.
     filter_->setMode(InputFilterMode::StopAnimation);
@@ -72,6 +74,7 @@ void TfrmMain::showGameWon() {
     // The dialog takes input whatever stretch of the table's input filter it ends.
     const InputFilterMode before = filter_->mode();
     filter_->restore();
+    const InputHoldSuspended open(*filter_);
     fnShowGameWon(st, recordHost());
     filter_->setMode(before);
 }

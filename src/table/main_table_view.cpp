@@ -210,6 +210,7 @@ void MainTableView::showHiScores(int row, const std::string& caption) {
     InputFilter& filter = w_.inputFilter();
     const InputFilterMode before = filter.mode();
     filter.restore();
+    const InputHoldSuspended open(filter);
     fnShowHiScores(w_.state(), w_.recordHost(), false, row, caption, -1);
     filter.setMode(before);
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <string>
 
 #include "table/input_filter.h"
 
@@ -24,11 +25,21 @@ class Probe : public QMainWindow {
         resize(300, 200);
     }
     int keys = 0, presses = 0, releases = 0, moves = 0, shortcuts = 0;
+    std::string order; // 'k' key, 'p' press, 'r' release, in the order they came
 
   protected:
-    void keyPressEvent(QKeyEvent*) override { ++keys; }
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-    void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
+    void keyPressEvent(QKeyEvent*) override {
+        ++keys;
+        order += 'k';
+    }
+    void mousePressEvent(QMouseEvent*) override {
+        ++presses;
+        order += 'p';
+    }
+    void mouseReleaseEvent(QMouseEvent*) override {
+        ++releases;
+        order += 'r';
+    }
     void mouseMoveEvent(QMouseEvent*) override { ++moves; }
 };
 
@@ -117,6 +128,8 @@ class InputFilterTest : public QObject {
         QCOMPARE(w.presses, 0);
     }
 
+    void aBusyWindowsInputWaitsInOrder();
+
     void runBlockedDiscardsInputQueuedDuringTheStretch() {
         Probe w;
         w.show();
@@ -132,6 +145,43 @@ class InputFilterTest : public QObject {
         QCOMPARE(w.keys, 0);
     }
 };
+
+// While the held window is busy its input waits, in order, for the outermost hold to end;
+// another window's input goes through; a suspended hold lets the window take input again and
+// forgets what it held.
+void InputFilterTest::aBusyWindowsInputWaitsInOrder() {
+    Probe busy, other;
+    busy.show();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&busy));
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    InputFilter filter;
+    filter.setHeldWindow(&busy);
+    {
+        const InputHold outer(filter);
+        {
+            const InputHold inner(filter);
+            QTest::mousePress(busy.centralWidget(), Qt::LeftButton, {}, QPoint(20, 20));
+            QTest::keyClick(&busy, Qt::Key_A);
+            QTest::mouseRelease(busy.centralWidget(), Qt::LeftButton, {}, QPoint(20, 20));
+            QTest::mousePress(&other, Qt::LeftButton, {}, QPoint(20, 20));
+        }
+        QCOMPARE(busy.order, std::string());
+        QCOMPARE(other.presses, 1);
+    }
+    QCOMPARE(busy.order, std::string("pkr"));
+
+    {
+        const InputHold hold(filter);
+        QTest::mousePress(busy.centralWidget(), Qt::LeftButton, {}, QPoint(20, 20));
+        {
+            const InputHoldSuspended open(filter);
+            QTest::mousePress(busy.centralWidget(), Qt::LeftButton, {}, QPoint(30, 30));
+            QCOMPARE(busy.presses, 2);
+        }
+    }
+    QCOMPARE(busy.presses, 2);
+}
 
 QTEST_MAIN(InputFilterTest)
 #include "input_filter_guitest.moc"
