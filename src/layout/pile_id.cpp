@@ -74,6 +74,13 @@ std::string_view fnPileCards(const SharedState& st, PileId pile) {
     return list ? fnPile(*list, pile.index) : std::string_view();
 }
 
+std::string* fnPileString(SharedState& st, PileId pile) {
+    // The lists belong to `st`, which the caller may change.
+    auto* list = const_cast<std::vector<std::string>*>(listOf(st, pile.kind));
+    if (!list || pile.index < 0 || size_t(pile.index) >= list->size()) return nullptr;
+    return &(*list)[size_t(pile.index)];
+}
+
 int fnCardsInPile(const SharedState& st, PileId pile) {
     return fnPileCardCount(fnPileCards(st, pile));
 }

@@ -23,6 +23,8 @@ std::string fnPileIdName(PileId pile);
 
 // The pile's string (empty when the list does not hold it) and its number of entries.
 std::string_view fnPileCards(const SharedState& st, PileId pile);
+// The pile's string itself; null when the list does not hold it.
+std::string* fnPileString(SharedState& st, PileId pile);
 int fnCardsInPile(const SharedState& st, PileId pile);
 // Entry k (0-based from the bottom) of a pile string; 0 for a "000" placeholder or past the end.
 int fnPileEntry(std::string_view cards, int k);

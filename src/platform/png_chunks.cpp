@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/byte_order.h"
+
 namespace kst {
 
 namespace {
@@ -10,10 +12,6 @@ namespace {
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint64_t kLongestChunk = 0x7FFFFFFF;
 constexpr uint64_t kHeaderLength = 13;
-
-uint32_t bigEndian32(const unsigned char* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
 
 bool isLetter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -31,7 +29,7 @@ bool fnIsIntactPng(const unsigned char* bytes, size_t size) {
     uint64_t at = sizeof kSignature;
     for (bool first = true;; first = false) {
         if (size - at < 12) return false;
-        const uint64_t length = bigEndian32(bytes + at);
+        const uint64_t length = fnBigEndian32(bytes + at);
         const unsigned char* type = bytes + at + 4;
         if (length > kLongestChunk || length > size - at - 12) return false;
         for (int i = 0; i < 4; ++i)

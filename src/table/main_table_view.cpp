@@ -25,19 +25,6 @@ namespace {
 
 constexpr int kStockRoundGame = 23;
 
-bool startsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
-
-bool stockGroup(const std::string& pile) {
-    return pile == "Mazzo" || pile == "Mazzo_Vis" || pile == "Mazzo_Waste";
-}
-
-bool foundationsFanned(const SharedState& st) {
-    const int style = fnSpreadStyle(st, PileKind::Foundation);
-    return style != 0 && style != spread::Squared;
-}
-
 } // namespace
 
 void MainTableView::paintEmptyTable() {
@@ -64,9 +51,8 @@ void MainTableView::cardMoved(const CardMove& move) {
     const std::string now = pileStringByName(st, move.from);
     const std::string to = pileStringByName(st, move.to);
     const size_t moved = static_cast<size_t>(std::max(move.cards, 1)) * 3;
-    const size_t slot = std::min(now.size(), static_cast<size_t>(move.fromSlot) * 3);
-    std::string before = now;
-    before.insert(slot, to.size() >= moved ? to.substr(to.size() - moved) : to);
+    const std::string before = fnSourceBeforeMove(
+        now, to.size() >= moved ? to.substr(to.size() - moved) : to, move.fromSlot);
     fnRedrawMoveSource(g, move, now, before);
     fnRedrawPileOnTable(g, move.to);
     fnPaintTableFromBuffer(g);
@@ -82,8 +68,7 @@ void MainTableView::pileChanged(const std::string& pile) {
     // Only a pile shown by its top card alone can be drawn again by itself; a fan may have
     // shrunk or changed order anywhere.
     const SharedState& st = w_.state();
-    const bool topOnly = stockGroup(pile) || (startsWith(pile, "Dest") && !foundationsFanned(st));
-    if (!topOnly || fnPileNeedsWholeTable(st, pile, 0)) return tableChanged();
+    if (!fnPileShownByTop(st, pile) || fnPileNeedsWholeTable(st, pile, 0)) return tableChanged();
     fnRedrawPileOnTable(w_.gfx(), pile);
     fnPaintTableFromBuffer(w_.gfx());
 }

@@ -363,7 +363,6 @@ bool MouseController::flyAndDrop(const DropRequest& r) {
         const bool shadow = picture_.shadow;
         const int lift = shadow ? w_.gfx().flags.ShadowOffset : 0;
         picture_.shadow = false;
-        picture_.moveTo(w_.gfx(), picture_.shown.topLeft());
         fnFlyPicture(w_.gfx(), picture_, picture_.shown.topLeft(), to, flightPause(st), false,
                      lift);
         picture_.shadow = shadow;

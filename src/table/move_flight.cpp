@@ -31,16 +31,6 @@ constexpr int kStockTurnPauseMs = 10;
 // after it is down again.
 constexpr int kHop = 30, kHopPauseMs = 10, kTurnedRoundPauseMs = 50;
 
-std::string* pileString(SharedState& st, PileId pile) {
-    std::vector<std::string>* list = pile.kind == PileKind::Stock        ? &st.StockPiles
-                                     : pile.kind == PileKind::Foundation ? &st.FoundationPiles
-                                     : pile.kind == PileKind::Tableau    ? &st.TableauPiles
-                                     : pile.kind == PileKind::Reserve    ? &st.ReservePiles
-                                                                         : nullptr;
-    if (!list || pile.index < 0 || size_t(pile.index) >= list->size()) return nullptr;
-    return &(*list)[size_t(pile.index)];
-}
-
 QRect cardRect(const SharedState& st, PileId pile, int k) {
     const PileRect r = fnCardRectInPile(st, pile, k);
     return QRect(r.left, r.top, st.CardWidth, st.CardHeight);
@@ -117,8 +107,8 @@ void fnFlyMove(TfrmMain& w, const CardMove& m) {
     TableGfx& g = w.gfx();
     const TfrmMain::RunningLoop busy(w);
     const PileId from = fnParsePileName(m.from), to = fnParsePileName(m.to);
-    std::string* toPile = pileString(st, to);
-    std::string* fromPile = pileString(st, from);
+    std::string* toPile = fnPileString(st, to);
+    std::string* fromPile = fnPileString(st, from);
     if (!toPile || !fromPile) return;
     const int n = std::max(m.cards, 1);
 
@@ -133,8 +123,7 @@ void fnFlyMove(TfrmMain& w, const CardMove& m) {
     toWithout.erase(size_t(toSlot) * 3, moved.size());
     const bool samePile = from == to;
     const std::string fromNow = samePile ? toWithout : *fromPile;
-    std::string fromBefore = fromNow;
-    fromBefore.insert(std::min(size_t(std::max(m.fromSlot, 0)) * 3, fromBefore.size()), moved);
+    const std::string fromBefore = fnSourceBeforeMove(fromNow, moved, m.fromSlot);
 
     *toPile = toWithout;
     *fromPile = fromBefore;

@@ -64,6 +64,16 @@ bool fnMoveNeedsWholeTable(const SharedState& st, const CardMove& move) {
            (startsWith(move.from, "Dest") && foundationsFanned(st));
 }
 
+bool fnPileShownByTop(const SharedState& st, const std::string& pile) {
+    return stockGroup(pile) || (startsWith(pile, "Dest") && !foundationsFanned(st));
+}
+
+std::string fnSourceBeforeMove(const std::string& now, const std::string& moved, int fromSlot) {
+    std::string before = now;
+    before.insert(std::min(size_t(std::max(fromSlot, 0)) * 3, before.size()), moved);
+    return before;
+}
+
 void fnRedrawMoveSource(TableGfx& g, const CardMove& move, const std::string& now,
                         const std::string& before) {
     const SharedState& st = g.st;

@@ -26,6 +26,14 @@ bool fnPileNeedsWholeTable(const SharedState& st, const std::string& pile, int m
 // card leaves a fanned foundation.
 bool fnMoveNeedsWholeTable(const SharedState& st, const CardMove& move);
 
+// A pile drawn by its top card alone (a stock-group pile, a squared foundation), which can be
+// drawn again by itself whatever changed below.
+bool fnPileShownByTop(const SharedState& st, const std::string& pile);
+
+// The source pile as it stood before the move: as it is now, with the moved cards back at
+// fromSlot.
+std::string fnSourceBeforeMove(const std::string& now, const std::string& moved, int fromSlot);
+
 // The source pile as it is now (`now`), its moved cards gone from where they stood in `before`.
 void fnRedrawMoveSource(TableGfx& g, const CardMove& move, const std::string& now,
                         const std::string& before);
