@@ -17,12 +17,11 @@
 #include "engine/player_moves.h"
 #include "engine/score.h"
 #include "engine/stock_actions.h"
+#include "engine/win_test.h"
 
 namespace kst::cli {
 
 namespace {
-
-constexpr int kPokerSquareGame = 9, kPokerWinningScore = 100;
 
 struct Session {
     SharedState& st;
@@ -88,8 +87,7 @@ std::string autoplay(Session& s) {
 void checkWon(Session& s) {
     if (s.over || !s.st.GameWonFlag) return;
     s.over = true;
-    s.won = s.st.GameDef[gd::GameType] != kPokerSquareGame ||
-            fnCurrentScore(s.st) >= kPokerWinningScore;
+    s.won = fnGameDeclaredWon(s.st);
     s.st.GameRunning = false;
 }
 

@@ -16,13 +16,13 @@
 #include "engine/play_prefs.h"
 #include "engine/score.h"
 #include "engine/stock_actions.h"
+#include "engine/win_test.h"
 
 namespace kst {
 
 namespace {
 
 constexpr int kPokerGridGame = 9;
-constexpr int kPokerGridWinningScore = 100;
 
 std::string prefText(const SharedState& st, int position, int width) {
     return fnGetPrefField(st.prefs, position, width);

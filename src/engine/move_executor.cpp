@@ -61,7 +61,6 @@ void toFoundation(SharedState& st, MoveCall& call) {
     if (i < 0) return;
     fnPushPileHistory(st, true, false);
     moveOneCard(st, call, kind::Foundation, i);
-    st.GameWonFlag = fnIsGameWon(st);
     call.counted = true;
     if (automatic)
         st.view->playSound("Autoplay.wav", fnSwitchYes(st, pref::SoundsAutoplay));
@@ -105,7 +104,6 @@ void toReserve(SharedState& st, MoveCall& call) {
 void toStockGroup(SharedState& st, MoveCall& call, int targetKind) {
     fnPushPileHistory(st, true, false);
     moveOneCard(st, call, targetKind, 0);
-    st.GameWonFlag = fnIsGameWon(st);
     call.counted = true;
     if (targetKind == kind::Waste)
         st.view->playSound("Tableau", fnSwitchYes(st, pref::SoundsTableau));
@@ -162,6 +160,9 @@ bool execute(SharedState& st, MoveCall& call) {
     if (st.GameDef[gd::GameType] == kPartnerGame && startsWith(call.target, "Dest") &&
         (rank == 11 || rank == 13))
         fnGame30AutoMoveToDest(st, call.card);
+    // Any counted move may complete the win: a tableau move leaves Aces Up's last ace alone, a
+    // reserve move fills the last gap of a one-card-a-pile layout.
+    if (call.counted) st.GameWonFlag = fnIsGameWon(st);
     return call.counted;
 }
 

@@ -107,7 +107,6 @@ void fnRemoveSelectionBranch(SharedState& st, MoveCall& call) {
     if (!noted.empty()) st.view->tableChanged();
     int type = st.GameDef[gd::GameType];
     if (type == 25 || type == 26) call.leftTableau = true;
-    st.GameWonFlag = fnIsGameWon(st);
     call.counted = true;
 }
 

@@ -15,7 +15,6 @@
 #include "engine/piles.h"
 #include "engine/play_prefs.h"
 #include "engine/special_redeal.h"
-#include "engine/win_test.h"
 
 namespace kst {
 
@@ -102,7 +101,6 @@ void dealFromStock(SharedState& st, MoveCall& call, bool pushed) {
         st.view->countCard(card, targetKind, true, true);
         st.view->playSound("Stock", fnSwitchYes(st, pref::SoundsStock));
         call.counted = true;
-        st.GameWonFlag = fnIsGameWon(st);
     }
     if (st.GameDef[gd::GameType] == kCountedDealGame) {
         ++st.CountedEvents;
@@ -189,7 +187,6 @@ void fnDealActionBranch(SharedState& st, MoveCall& call) {
     if (st.GameDef[gd::GameType] == kFourOfAKindGame)
         for (int i = first; i < last; ++i)
             fnDiscardFourOfAKind(st, i);
-    st.GameWonFlag = fnIsGameWon(st);
     call.counted = true;
 }
 

@@ -4,10 +4,13 @@
 #include "app/shared_state.h"
 #include "engine/cards.h"
 #include "engine/piles.h"
+#include "engine/score.h"
 
 namespace kst {
 
 namespace {
+
+constexpr int kPokerGridGameType = 9;
 
 template <typename Test> bool everyTableau(const SharedState& st, Test test) {
     for (int i = 0, t = fnTableausInUse(st); i < t; ++i)
@@ -49,6 +52,11 @@ bool fnIsGameWon(const SharedState& st) {
         return stockEmpty && wasteEmpty &&
                everyTableau(st, [](std::string_view p) { return p.empty(); }) && reservesEmpty(st);
     }
+}
+
+bool fnGameDeclaredWon(const SharedState& st) {
+    return st.GameWonFlag && (st.GameDef[gd::GameType] != kPokerGridGameType ||
+                              fnCurrentScore(st) >= kPokerGridWinningScore);
 }
 
 } // namespace kst
