@@ -419,6 +419,16 @@ void fnKingsToPileBottom(SharedState& st) {
     }
 }
 
+void fnDeriveTableauBases(SharedState& st) {
+    // A base that is no rank (a special code) would refuse every card there, so it takes kings.
+    int foundationBase = word(st, gd::FoundationBase);
+    int belowBase =
+        foundationBase >= 1 && foundationBase <= 13 ? fnPrevRankWrap(foundationBase) : 13;
+    for (int i = 0; i < kTableauPiles; ++i)
+        if (word(st, gd::TableauBase + i) == 91)
+            st.GameDef[size_t(gd::TableauBase + i)] = int16_t(belowBase);
+}
+
 void fnDealNewGame(SharedState& st) {
     if (!fnIsDealNumberText(fnGetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW)))
         fnNewDealNumber(st);
@@ -439,14 +449,7 @@ void fnDealLayout(SharedState& st, std::vector<int> deck) {
             for (int i = 0; i < kFoundationPiles; ++i)
                 st.GameDef[size_t(gd::FoundationBase + i)] = int16_t(rank);
     }
-    // An empty tableau pile of base 91 takes the rank below the foundations' base; a base that
-    // is no rank (a special code) would refuse every card there, so it takes kings.
-    int foundationBase = word(st, gd::FoundationBase);
-    int belowBase =
-        foundationBase >= 1 && foundationBase <= 13 ? fnPrevRankWrap(foundationBase) : 13;
-    for (int i = 0; i < kTableauPiles; ++i)
-        if (word(st, gd::TableauBase + i) == 91)
-            st.GameDef[size_t(gd::TableauBase + i)] = int16_t(belowBase);
+    fnDeriveTableauBases(st);
     if (word(st, gd::FoundationOneExtra) == 1) dealToFoundationOne(st, deck);
 
     if (word(st, gd::GameType) == 11) dealGameType11(st);

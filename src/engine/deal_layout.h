@@ -16,6 +16,11 @@ void fnDealNewGame(SharedState& st);
 // Deals the given card order (entry 0 first) as the current game's words ask.
 void fnDealLayout(SharedState& st, std::vector<int> deck);
 
+// The rule words the deal derives from the foundation bases it has set: an empty tableau pile
+// of base 91 takes the rank below the first foundation's base. The deal and the opening of a
+// saved game (once it has put back the saved foundation bases) both derive them here.
+void fnDeriveTableauBases(SharedState& st);
+
 // count 1..1000: that many cards from the front of the deck, face down; above 1000: the first
 // deck card of rank count - 1000; below 1: nothing.
 void fnDealCardsToPile(SharedState& st, int count, std::vector<int>& deck,

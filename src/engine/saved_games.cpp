@@ -14,6 +14,7 @@
 #include "app/shared_state.h"
 #include "app/text_lines.h"
 #include "app/text_utils.h"
+#include "engine/deal_layout.h"
 #include "engine/demo_replay.h"
 #include "engine/game_clock.h"
 #include "engine/game_life.h"
@@ -95,20 +96,14 @@ void installGame(SharedState& st, const SavedGame& game, bool demo) {
         fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, game.player);
     fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, game.dealNumber);
 
+    // The definition is read afresh; what its deal made of the rule words comes back from the
+    // saved foundation bases, as the deal derived it.
     fnPrepareTableForGame(st);
     for (int i = 0; i < 16; ++i)
         st.GameDef[size_t(gd::FoundationBase + i)] = int16_t(game.foundationBases[size_t(i)]);
+    fnDeriveTableauBases(st);
 
-    fnEnsurePileLists(st);
-    std::array<std::vector<std::string>*, 4> lists = {&st.StockPiles, &st.FoundationPiles,
-                                                      &st.TableauPiles, &st.ReservePiles};
-    size_t line = 0;
-    for (auto* list : lists)
-        for (size_t i = 0; i < list->size(); ++i)
-            fnStringToPile(st, *list, int(i), game.piles[line++]);
-    st.UndoStacks = game.undo;
-    st.UndoLog = game.undoLog;
-    fnMarkUnmarkedRedeals(st);
+    fnLaySavedPosition(st, game);
     fnStartGameClock(st, game.seconds * 1000);
 }
 
@@ -154,6 +149,19 @@ void restartGame(SharedState& st) {
 }
 
 } // namespace
+
+void fnLaySavedPosition(SharedState& st, const SavedGame& game) {
+    fnEnsurePileLists(st);
+    std::array<std::vector<std::string>*, 4> lists = {&st.StockPiles, &st.FoundationPiles,
+                                                      &st.TableauPiles, &st.ReservePiles};
+    size_t line = 0;
+    for (auto* list : lists)
+        for (size_t i = 0; i < list->size(); ++i)
+            fnStringToPile(st, *list, int(i), game.piles[line++]);
+    st.UndoStacks = game.undo;
+    st.UndoLog = game.undoLog;
+    fnMarkUnmarkedRedeals(st);
+}
 
 std::string fnDemoFilePath(const SharedState& st, int gameId) {
     return fnProgramPath(st, "Demos\\G" + fnIntToZeroPadStr(gameId, 4) + ".GAM");

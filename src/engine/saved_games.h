@@ -33,6 +33,10 @@ bool fnReadSavedGame(SharedState& st, const std::string& path, bool demo, SavedG
 // the player's: it keeps the current player and the folder of saved games.
 void fnInstallSavedGame(SharedState& st, const SavedGame& game, const std::string& path, bool demo);
 
+// The checked game's position laid on the piles and its undo history taken over, its plain
+// redeals marked: what opening does to the piles, the game's rules being in place already.
+void fnLaySavedPosition(SharedState& st, const SavedGame& game);
+
 // What a saved game of that id is checked against.
 SavedGameRules fnSavedGameRules(SharedState& st, int gameId);
 // Program folder + "Demos\G" + the game id with 4 digits + ".GAM".
