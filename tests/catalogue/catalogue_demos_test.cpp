@@ -1,5 +1,6 @@
 // The demonstrations the build records for the shipped games: each one, opened as the Demo
-// command opens it, replays from the deal to a won table.
+// command opens it, replays from the deal to a won table; and each one, played step by step as a
+// player plays, is declared won after its last step.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "app/game_catalogue.h"
 #include "app/game_selection.h"
+#include "demo_judge.h"
 #include "engine/demo_replay.h"
 #include "engine/win_test.h"
 #include "platform/file_system.h"
@@ -42,6 +44,21 @@ TEST(CatalogueDemos, EveryShippedDemonstrationReplaysToTheWin) {
     EXPECT_GT(demos, 0);
     EXPECT_TRUE(p.ui.infos.empty());
     EXPECT_EQ(p.ui.beeps, 0);
+}
+
+// The player's own moves (with their follow-ups and automatic play) make every step and declare
+// the win at the end: a move that completes a win unannounced fails here for its game.
+TEST(CatalogueDemos, EveryShippedDemonstrationPlayedAsAPlayerPlaysItIsDeclaredWon) {
+    int demos = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(KESTROVA_PROGRAM_DIR) / "Demos")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string error;
+        EXPECT_TRUE(fnDemoPlaysToTheWin(KESTROVA_PROGRAM_DIR "/",
+                                        fnReadWholeFile(entry.path().string()).value_or(""), error))
+            << error;
+        ++demos;
+    }
+    EXPECT_GT(demos, 0);
 }
 
 // Every shipped game has a demonstration, but for the few the README names (no deal the solver

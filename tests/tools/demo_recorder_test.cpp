@@ -5,9 +5,11 @@
 #include "app/game_selection.h"
 #include "app/text_lines.h"
 #include "catalogue_recording.h"
+#include "demo_judge.h"
 #include "demo_search.h"
 #include "engine/demo_replay.h"
 #include "engine/history.h"
+#include "engine/saved_game_file.h"
 #include "engine/win_test.h"
 #include "platform/file_system.h"
 #include "support/play_program.h"
@@ -104,4 +106,37 @@ TEST_F(DemoRecorder, TheCatalogueCacheOfAnotherRecorderIsSearchedAgain) {
     p.dir.write("demos.cache", joined(lines));
     ASSERT_EQ(fnRecordCatalogue(p.dir.path(), cache, {}), 0);
     EXPECT_TRUE(fnFileExists(demo));
+}
+
+// The judgement the recorder keeps a demonstration by: a player playing it from its deal is
+// declared the winner after its last step. A recording that stops short of the win, or holds a
+// step that no action of a player makes, is refused with what is wrong.
+TEST_F(DemoRecorder, ADemonstrationIsKeptOnlyWhenItsPlayerIsDeclaredTheWinner) {
+    ASSERT_TRUE(record("0000000000003", 20000).won);
+    const std::string recorded = fnReadWholeFile(p.dir.file("Demos/G0001.GAM")).value_or("");
+    ASSERT_TRUE(fnDemoPlaysToTheWin(p.dir.path(), recorded, error)) << error;
+
+    struct Case {
+        const char* what;
+        int stopAt;           // the position the altered demonstration ends at
+        bool swapCards;       // two tableau cards of that position change places
+        const char* expected; // in the judgement's reason
+    };
+    const Case cases[] = {{"one step short of the win", -1, false, "not declared won"},
+                          {"a position no move reaches", 10, true, "no action of a player"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(fnSelectGame(p.st, 1, "FreeCell", "Player 1", false));
+        fnToggleDemo(p.st);
+        ASSERT_TRUE(p.st.DemoMode);
+        const int last = fnDemoLastPosition(p.st);
+        fnDemoGoto(p.st, 1, c.stopAt < 0 ? last + c.stopAt : c.stopAt);
+        for (auto& side : p.st.RedoStacks)
+            side.clear();
+        if (c.swapCards) std::swap(p.st.TableauPiles[0], p.st.TableauPiles[1]);
+        const std::string altered = fnJoinLines(fnSavedGameLines(p.st, 0));
+        fnToggleDemo(p.st);
+        EXPECT_FALSE(fnDemoPlaysToTheWin(p.dir.path(), altered, error));
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
 }

@@ -5,13 +5,13 @@
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_lines.h"
+#include "demo_judge.h"
 #include "engine/headless_start.h"
 #include "engine/history.h"
 #include "engine/piles.h"
 #include "engine/saved_game_file.h"
 #include "engine/saved_games.h"
 #include "engine/score.h"
-#include "engine/win_test.h"
 #include "platform/file_system.h"
 
 namespace kst {
@@ -19,10 +19,10 @@ namespace kst {
 namespace {
 
 // The demo panel rewinds a demonstration and redoes its steps: both ways must lead through the
-// same positions to the won one.
-bool replaysToTheWin(SharedState& st) {
-    std::vector<std::string> won;
-    fnPilesToStrings(st, won);
+// same positions to the last one.
+bool replaysBothWays(SharedState& st) {
+    std::vector<std::string> end;
+    fnPilesToStrings(st, end);
     const int steps = fnUndoSteps(st);
     while (fnUndoSteps(st) > 0)
         if (!fnUndoRedo(st, true, true)) return false;
@@ -30,7 +30,7 @@ bool replaysToTheWin(SharedState& st) {
         if (!fnUndoRedo(st, false, true)) return false;
     std::vector<std::string> replayed;
     fnPilesToStrings(st, replayed);
-    return fnUndoSteps(st) == steps && replayed == won && fnIsGameWon(st);
+    return fnUndoSteps(st) == steps && replayed == end;
 }
 
 } // namespace
@@ -70,8 +70,8 @@ DemoSearchResult fnRecordDemo(const std::string& programFolder, int gameId,
         error = solution.error;
         return result;
     }
-    if (!solver::fnReplaySolution(st, solution.actions, error) || !replaysToTheWin(st)) {
-        if (error.empty()) error = "the recorded history does not replay to the win";
+    if (!solver::fnReplaySolution(st, solution.actions, error) || !replaysBothWays(st)) {
+        if (error.empty()) error = "the recorded history does not replay both ways";
         return result;
     }
     result.moves = fnUndoSteps(st);
@@ -83,6 +83,12 @@ DemoSearchResult fnRecordDemo(const std::string& programFolder, int gameId,
     error = fnParseSavedGame(
         bytes, [&st](int id) { return fnSavedGameRules(st, id); }, check);
     if (!error.empty()) return result;
+    // Kept only when a player playing its steps is declared the winner, as the catalogue's test
+    // of the shipped demonstrations judges them.
+    if (!fnDemoPlaysToTheWin(programFolder, bytes, error)) {
+        error = "the demonstration is not won as it is played: " + error;
+        return result;
+    }
     const std::string path = fnDemoFilePath(st, gameId);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
