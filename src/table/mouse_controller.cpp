@@ -109,11 +109,11 @@ void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
             st.ui->beep(0);
         return;
     }
-    const int type = word(st, gd::GameType);
     if (hit.pile.kind == PileKind::Stock && hit.pile.index == 0) {
         std::string reason;
         fnStockPress(st, reason);
-        if (type == kGolf || type == kGolfWrap) endGameIfWon();
+        // A deal may complete the win as any move may (the golf games' last stock card).
+        endGameIfWon();
         return;
     }
     if (!hit.hit()) return;

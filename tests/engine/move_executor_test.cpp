@@ -33,13 +33,15 @@ struct Executor : ::testing::Test {
 } // namespace
 
 TEST_F(Executor, EachPileTargetTakesTheCard) {
+    // The layout left is won when the only card went where the win test does not look.
     struct Case {
         const char* target;
         std::vector<std::string>* list;
         int index;
         const char* sound;
-        bool canWin;
+        bool wins;
     };
+    st.GameDef[gd::ReserveCount] = 1; // the reserve is one of the game's piles
     const Case cases[] = {
         {"Dest2", &st.FoundationPiles, 1, "sound Foundation.wav on", true},
         {"Dest_Autoplay2", &st.FoundationPiles, 1, "sound Autoplay.wav on", true},
@@ -64,12 +66,39 @@ TEST_F(Executor, EachPileTargetTakesTheCard) {
         EXPECT_EQ(st.TableauPiles[0], "");
         EXPECT_EQ(fnUndoSteps(st), 1);
         EXPECT_TRUE(st.RedoStacks[GroupStock].empty());
-        EXPECT_EQ(st.GameWonFlag, c.canWin);
+        EXPECT_EQ(st.GameWonFlag, c.wins);
         EXPECT_EQ(t.view.starting("moved").front().substr(0, 16), "moved 001 Fila1>");
         if (c.sound)
             EXPECT_EQ(t.view.starting("sound").back(), c.sound);
         else
             EXPECT_TRUE(t.view.starting("sound").empty());
+    }
+}
+
+// Moves onto tableau piles and reserves complete wins too: the last ace of an aces-up game put
+// alone into a gap, the last second card of a one-card-a-pile game put onto a reserve.
+TEST_F(Executor, ATableauOrReserveMoveThatCompletesTheWinDeclaresIt) {
+    struct Case {
+        int gameType;
+        const char* target;
+        const char* card;
+    };
+    for (const Case c : {Case{31, "Fila4", "AS"}, Case{27, "Appogg1", "AS"}}) {
+        SCOPED_TRACE(c.target);
+        st.GameDef[gd::GameType] = int16_t(c.gameType);
+        st.GameDef[gd::TableauCount] = 4;
+        st.GameDef[gd::ReserveCount] = 1;
+        st.StockPiles[kStockIndex].clear();
+        lay(st, st.TableauPiles, 0, {"AH"});
+        lay(st, st.TableauPiles, 1, {"AD"});
+        lay(st, st.TableauPiles, 2, {"AC", "AS"});
+        lay(st, st.TableauPiles, 3,
+            c.gameType == 31 ? std::initializer_list<std::string_view>{}
+                             : std::initializer_list<std::string_view>{"KS"});
+        lay(st, st.ReservePiles, 0, {});
+        st.GameWonFlag = false;
+        EXPECT_TRUE(fnExecuteMove(st, card(c.card), c.target));
+        EXPECT_TRUE(st.GameWonFlag);
     }
 }
 

@@ -33,7 +33,7 @@ using kst::test::ProgramFolder;
 namespace {
 
 constexpr int kFreeCell = 1, kKlondike = 2, kMonteCarlo = 91, kGolf = 110, kPokerSquare = 130,
-              kSevenUp = 119, kFlowerGarden = 132;
+              kSevenUp = 119, kFlowerGarden = 132, kAcesUp = 113;
 
 struct Table {
     ProgramFolder folder;
@@ -122,6 +122,22 @@ struct Results final : GameRecords {
     GameRecordOutcome recordGame(SharedState&, const GameResult& result) override {
         games.push_back(result);
         return {};
+    }
+};
+
+// The game-won window that follows a win, closed as soon as it shows; its class name kept.
+struct WonWindowCloser {
+    QString shown;
+    QTimer timer;
+    WonWindowCloser() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->metaObject()->className();
+                dialog->reject();
+            }
+        });
+        timer.start();
     }
 };
 
@@ -299,17 +315,7 @@ class MouseTest : public QObject {
         Table& t = table(kFreeCell);
         Results results;
         t.st.records = &results;
-        // The game-won window that follows the win is closed as soon as it shows.
-        QString wonWindow;
-        QTimer closer;
-        closer.setInterval(20);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                wonWindow = dialog->metaObject()->className();
-                dialog->reject();
-            }
-        });
-        closer.start();
+        WonWindowCloser closer;
         std::array<std::vector<int>, 8> columns;
         for (int c = 0; c < 8; ++c)
             for (int k = 0; k < fnCardsInPile(t.st, tableau(c)); ++k)
@@ -330,7 +336,41 @@ class MouseTest : public QObject {
         t.st.records = nullptr;
         QCOMPARE(int(results.games.size()), 1);
         QVERIFY(results.games[0].won);
-        QCOMPARE(wonWindow, QString("kst::TfrmGameWon"));
+        QCOMPARE(closer.shown, QString("kst::TfrmGameWon"));
+    }
+
+    // Aces Up is won by a lone ace on each pile and no stock, whichever move makes it: a drag of
+    // the last ace into a gap, or the stock's last deal bringing the aces.
+    void aDragOrADealThatCompletesTheWinEndsTheGameWon() {
+        const int aces[] = {1, 14, 27, 40};
+        for (bool byStock : {false, true}) {
+            Table& t = table(kAcesUp);
+            Results results;
+            t.st.records = &results;
+            WonWindowCloser closer;
+            for (auto* list : {&t.st.StockPiles, &t.st.TableauPiles, &t.st.FoundationPiles})
+                for (std::string& pile : *list)
+                    pile.clear();
+            for (int card = 1; card <= 52; ++card) {
+                fnSetCardFaceFlag(t.st.CardTable, card, "1");
+                if (fnCardRank(card) != 1) t.st.FoundationPiles[0] += fnCardText(card);
+            }
+            for (int i = 0; i < 4; ++i)
+                (byStock ? t.st.StockPiles[kStockIndex]
+                         : t.st.TableauPiles[size_t(std::min(i, 2))]) += fnCardText(aces[i]);
+            t.w->fnRedrawTable();
+            if (byStock) {
+                t.press(t.onPile(PileId{PileKind::Stock, 0}));
+                t.release(t.onPile(PileId{PileKind::Stock, 0}));
+            } else {
+                t.drag(t.on(aces[3]), t.onPile(tableau(3)));
+            }
+            QVERIFY2(!t.st.GameRunning, byStock ? "by the stock" : "by a drag");
+            t.st.records = nullptr;
+            QCOMPARE(int(results.games.size()), 1);
+            QVERIFY(results.games[0].won);
+            QCOMPARE(closer.shown, QString("kst::TfrmGameWon"));
+        }
     }
 
     void pairingPressesSelectAndRemoveAPair() {
