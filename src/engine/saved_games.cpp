@@ -1,5 +1,6 @@
 #include "engine/saved_games.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -55,11 +56,10 @@ void rememberFolder(SharedState& st, const std::string& path) {
     fnSettingsFile(st).writeString(kSectionPreference, "Dir_Save", folderOf(path));
 }
 
+// Among the players that can be chosen: a listed name that cannot is never made current.
 bool isKnownPlayer(SharedState& st, const std::string& name) {
-    IniFile ini = fnSettingsFile(st);
-    for (const auto& [key, value] : ini.readSectionValues(kSectionUsers))
-        if (!value.empty() && value == name) return true;
-    return false;
+    const std::vector<std::string> players = fnReadPlayers(st);
+    return std::find(players.begin(), players.end(), name) != players.end();
 }
 
 // The file's bytes, or a message for the player.

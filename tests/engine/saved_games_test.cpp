@@ -170,6 +170,14 @@ TEST_F(SavedGames, ThePlayerOfTheFileOnlyWhenKnown) {
     fnSetPrefField(p.st.prefs, pref::UserDefault, pref::UserDefaultW, "Player 1");
     ASSERT_TRUE(fnOpenSavedGame(p.st, path));
     EXPECT_EQ(p.field(pref::UserDefault, pref::UserDefaultW), "Player 1");
+
+    // Listed, but a name whose records would be read as those of "Player 1".
+    fnSetPrefField(p.st.prefs, pref::UserDefault, pref::UserDefaultW, "Player 1=9");
+    const std::string unusable = save("unusable.gam");
+    fnSettingsFile(p.st).writeString("Users", "User004", "Player 1=9");
+    fnSetPrefField(p.st.prefs, pref::UserDefault, pref::UserDefaultW, "Player 2");
+    ASSERT_TRUE(fnOpenSavedGame(p.st, unusable));
+    EXPECT_EQ(p.field(pref::UserDefault, pref::UserDefaultW), "Player 2");
 }
 
 TEST_F(SavedGames, RestartReturnsToTheDealAndRecordsTheAbandonedGame) {
