@@ -40,8 +40,9 @@ QListWidgetItem* unusableItem(const std::string& name) {
     QString shown = fnQtText(name);
     for (QChar& c : shown)
         if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
-    if (shown.size() > kPlayerNameMaxLength)
-        shown = shown.left(kPlayerNameMaxLength) + QChar(0x2026);
+    // Short enough that the note after it stays in sight.
+    constexpr qsizetype kShown = 20;
+    if (shown.size() > kShown) shown = shown.left(kShown) + QChar(0x2026);
     auto* item = new QListWidgetItem(shown + QStringLiteral("  (unusable name)"));
     item->setToolTip(fnQtText(fnPlayerNameProblem(name)));
     // Neither chosen, renamed nor deleted: its records could be another player's.
