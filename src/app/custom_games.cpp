@@ -53,6 +53,14 @@ int firstFreeId(const std::vector<Record>& all) {
     return kNoFreeCustomGameId;
 }
 
+// The next start must not begin with a game that is gone, nor a new customised game that takes
+// the freed id inherit the old one's name: the settings name no game from now on.
+void forgetPreferredGame(SharedState& st, int id, bool current) {
+    IniFile ini = fnSettingsFile(st);
+    if (!current && ini.readInteger(kSectionPreference, "Game", -1) != id) return;
+    ini.writeStrings({{kSectionPreference, "Game", "-1"}, {kSectionPreference, "Game_Name", ""}});
+}
+
 std::vector<Record> records(const std::vector<std::string>& lines) {
     std::vector<Record> out;
     for (size_t first = 1; first < lines.size(); first += kCustomRecordLines) {
@@ -165,6 +173,7 @@ bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name
     if (st.ui->ask(question, kProgramName, Buttons::YesNo, BoxIcon::Warning) != Answer::Yes)
         return false;
     if (current) services.selectNoGame();
+    forgetPreferredGame(st, id, current);
 
     services.showBusy(true);
     if (auto lines = readFile(st)) {

@@ -67,8 +67,10 @@ class CustomGameDeletion {
 };
 
 // Asks the player, then deletes the customised game: its record, its favourite entry, its
-// statistics and hi-scores. Mode 1 is the chooser's (it names the game being played), mode 2
-// the customise dialog's. False when the player said no; nothing changed then.
+// statistics and hi-scores. When it is the current game, or the game the settings file keeps for
+// the next start, the program has no current game at once, in memory and in the file. Mode 1 is the
+// chooser's (it names the game being played), mode 2 the customise dialog's. False when the player
+// said no; nothing changed then.
 bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name,
                         CustomGameDeletion& services);
 

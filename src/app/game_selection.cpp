@@ -13,6 +13,7 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "engine/game_life.h"
+#include "records/player_names.h"
 
 namespace kst {
 
@@ -147,7 +148,8 @@ std::vector<std::string> fnReadPlayers(SharedState& st) {
     std::vector<std::string> players;
     for (int n = 1; n <= kPlayerKeys; ++n) {
         std::string name = ini.readString(kSectionUsers, "User" + fnIntToZeroPadStr(n, 3), "");
-        if (!name.empty()) players.push_back(std::move(name));
+        // A name the statistics files cannot hold as its own would read another player's records.
+        if (fnIsUsablePlayerName(name)) players.push_back(std::move(name));
     }
     sortNoCase(players);
     return players;

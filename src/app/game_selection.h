@@ -28,7 +28,8 @@ void fnKeepAsPreferredGame(IniFile& ini, int id, const std::string& name);
 // Ends the running game and leaves the program without a current game.
 void fnSelectNoGame(SharedState& st);
 
-// The players of section "Users", sorted without regard to case.
+// The players of section "Users" that can be chosen (fnIsUsablePlayerName), sorted without
+// regard to case.
 std::vector<std::string> fnReadPlayers(SharedState& st);
 // The names of the catalogue games (as they stand, trailing blanks kept) and the customised
 // games, sorted without regard to case.

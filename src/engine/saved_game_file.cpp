@@ -48,7 +48,7 @@ std::string headerLine(const SharedState& st, int64_t seconds) {
     line += fnPadRight(field(st, CardSize, CardSizeW), 1);
     line += fnPadRight(field(st, Card, CardW), 9);
     line += numberField(field(st, BackCard, BackCardW), 4);
-    line += fnIntToZeroPadStr(seconds, 6);
+    line += fnIntToZeroPadStr(std::clamp<int64_t>(seconds, 0, kMaxSavedSeconds), 6);
     line += numberField(mode, 2);
     line += numberField(field(st, Score, ScoreW), 6);
     line += fnIntToZeroPadStr(st.PlayState[ps::PassNumber], 6);
@@ -160,7 +160,8 @@ std::string parseHeader(const std::string& line, const SavedGameRulesLookup& loo
     if (!rules.known) return "game " + fnIntToZeroPadStr(id, 4) + " is not a game of this program";
     if (rules.cards < 1 || rules.cards > kMaxCards)
         return "game " + fnIntToZeroPadStr(id, 4) + " has no cards";
-    if (!numberAt(line, 76, 6, 0, 999999, seconds)) return "the playing time is not a number";
+    if (!numberAt(line, 76, 6, 0, kMaxSavedSeconds, seconds))
+        return "the playing time is not a number";
     if (!numberAt(line, 82, 2, 1, 99, mode)) return "the scoring mode is not a number";
     if (!numberAt(line, 84, 6, -99999, 999999, score)) return "the score is not a number";
     if (!numberAt(line, 90, 6, 1, kMaxPassNumber, passes))

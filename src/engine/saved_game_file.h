@@ -26,6 +26,11 @@ inline constexpr int kSavedHeaderLength = 95;
 inline constexpr int kSavedInfoLength = 98;
 // Line 13 (1-based) holds the first pile line.
 inline constexpr int kSavedFirstPileLine = 13;
+// The largest file opening takes, far above any real game (a game of ten thousand moves takes a
+// few megabytes); saving refuses a game whose file would be larger.
+inline constexpr uint64_t kMaxSavedGameBytes = uint64_t(64) << 20;
+// The most seconds the header's time field holds; a longer game is saved with this time.
+inline constexpr int64_t kMaxSavedSeconds = 999999;
 inline constexpr const char* kUndoSectionNames[5] = {"[UNDO - Stock]", "[UNDO - Foundations]",
                                                      "[UNDO - Piles]", "[UNDO - Reserves]",
                                                      "[UNDO - Log]"};

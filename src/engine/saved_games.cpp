@@ -1,5 +1,6 @@
 #include "engine/saved_games.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -30,8 +31,6 @@ namespace kst {
 
 namespace {
 
-// Far above any real game (a game of ten thousand moves takes a few megabytes).
-constexpr uintmax_t kMaxSavedGameBytes = 64u << 20;
 constexpr int kPairSumGameTypes[] = {3, 4};
 
 int currentGameId(const SharedState& st) {
@@ -56,11 +55,25 @@ void rememberFolder(SharedState& st, const std::string& path) {
     fnSettingsFile(st).writeString(kSectionPreference, "Dir_Save", folderOf(path));
 }
 
+std::string savedGameBytes(const SharedState& st) {
+    return fnJoinLines(fnSavedGameLines(st, fnElapsedSecondsSinceStart(st)));
+}
+
+// Why the file could not be opened again for its size, or "" when it could.
+std::string tooLargeToSave(const std::string& bytes) {
+    if (bytes.size() <= kMaxSavedGameBytes) return {};
+    const auto megabytes = [](uint64_t n) {
+        const uint64_t tenths = (n * 10 + (uint64_t(1) << 20) - 1) >> 20; // rounded up
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+    };
+    return "its history is too long. Its file would take " + megabytes(bytes.size()) +
+           ", and a saved game can have at most " + megabytes(kMaxSavedGameBytes);
+}
+
+// Among the players that can be chosen: a listed name that cannot is never made current.
 bool isKnownPlayer(SharedState& st, const std::string& name) {
-    IniFile ini = fnSettingsFile(st);
-    for (const auto& [key, value] : ini.readSectionValues(kSectionUsers))
-        if (!value.empty() && value == name) return true;
-    return false;
+    const std::vector<std::string> players = fnReadPlayers(st);
+    return std::find(players.begin(), players.end(), name) != players.end();
 }
 
 // The file's bytes, or a message for the player.
@@ -185,7 +198,18 @@ SavedGameRules fnSavedGameRules(SharedState& st, int gameId) {
 }
 
 bool fnSaveGameTo(SharedState& st, const std::string& path) {
-    const std::string bytes = fnJoinLines(fnSavedGameLines(st, fnElapsedSecondsSinceStart(st)));
+    const std::string bytes = savedGameBytes(st);
+    // A file that opening would refuse is never written: it would replace a good one for nothing.
+    std::string refusal = tooLargeToSave(bytes);
+    if (refusal.empty()) {
+        SavedGame check;
+        refusal = fnParseSavedGame(
+            bytes, [&st](int id) { return fnSavedGameRules(st, id); }, check);
+    }
+    if (!refusal.empty()) {
+        st.ui->showInfo("The game could not be saved: " + refusal + ".");
+        return false;
+    }
     // A save there that was cut short left a hidden copy of its game; no start-up looks there.
     fnRemoveOrphanedTempFiles(folderOf(path), TempFolder::Player);
     if (fnWriteFileAtomic(path, bytes)) return true;
@@ -195,6 +219,11 @@ bool fnSaveGameTo(SharedState& st, const std::string& path) {
 
 void fnSaveGame(SharedState& st) {
     if (currentGameId(st) < 0 || st.GameDef[gd::CardCount] == 0) return;
+    // Said before the player picks a file: no file can hold this game.
+    if (std::string refusal = tooLargeToSave(savedGameBytes(st)); !refusal.empty()) {
+        st.ui->showInfo("The game could not be saved: " + refusal + ".");
+        return;
+    }
     std::string path;
     for (;;) {
         path = st.ui->chooseSaveFile("Save game", saveFolder(st), "gam");

@@ -13,6 +13,11 @@ inline constexpr int kPlayerNameMaxLength = 30;
 // Why the name (Windows-1252 bytes) cannot be a player's name, as a message for the player; empty
 // when it can.
 std::string fnPlayerNameProblem(std::string_view name);
+// The same rule for a name read from a file (the players of the settings file, the current
+// player, a saved game's player): only a name that passes can be chosen or become current.
+inline bool fnIsUsablePlayerName(std::string_view name) {
+    return fnPlayerNameProblem(name).empty();
+}
 
 // The same for a name as typed (Unicode code points); on success name holds its Windows-1252
 // bytes. A character the code page lacks is refused here.

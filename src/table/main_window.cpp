@@ -29,6 +29,7 @@
 #include "engine/game_life.h"
 #include "engine/history.h"
 #include "engine/piles.h"
+#include "platform/file_system.h"
 #include "platform/gui/display.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/window_place.h"
@@ -78,11 +79,19 @@ TfrmMain::TfrmMain(SharedState& state, QWidget* parent)
     // device pixel ratio 2 gets its twins, and the table's canvases take the same scale.
     const std::string library = fnProgramPath(st, "KST.RGF");
     if (!library_.load(QString::fromLocal8Bit(library.c_str()), fnScreenPictureScale())) {
-        // The path as it is: on a file system that tells case apart, another spelling would send
-        // the player looking for a file of another name.
-        st.ui->showStop("Can't find/load " + library, "");
-        st.ui->terminate(kExitMissingFile);
+        // A library that is there is damaged: looking for it would not help the player.
+        if (fnFileExists(library)) {
+            fnStopForDamagedImagesFile(*st.ui, library);
+        } else {
+            // The path as it is: on a file system that tells case apart, another spelling would
+            // send the player looking for a file of another name.
+            st.ui->showStop("Can't find/load " + library, "");
+            st.ui->terminate(kExitMissingFile);
+        }
     }
+    // A picture found damaged when first drawn stops the program the same way, once, rather than
+    // leave blank cards or stock icons in its place.
+    library_.onDamaged = [this, library] { fnStopForDamagedImagesFile(*st.ui, library); };
     gfx_.scale = library_.scale();
     buildWindow();
     wireDrawing();

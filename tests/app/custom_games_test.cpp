@@ -7,6 +7,7 @@
 #include "app/game_catalogue.h"
 #include "app/game_def_file.h"
 #include "app/game_def_words.h"
+#include "app/game_selection.h"
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
 #include "app/text_lines.h"
@@ -275,6 +276,40 @@ TEST(DeleteCustomGame, WithoutAFileTheOtherStepsStillRun) {
     EXPECT_FALSE(p.dir.exists("DATA/GAM_CUST.DAT"));
     EXPECT_TRUE(favourites(p).empty());
     EXPECT_EQ(services.calls.size(), 3u);
+}
+
+// The settings keep no game that is gone: a new customised game that takes the freed id never
+// starts the next run under the deleted one's name.
+TEST(DeleteCustomGame, ThePreferredGameIsForgottenAtOnce) {
+    struct Case {
+        const char* what;
+        int current;    // the game being played
+        int preferred;  // "Game" of the settings file
+        bool forgotten; // the settings name no game afterwards
+    };
+    const Case cases[] = {
+        {"the current game", 8000, 8000, true},
+        {"the preferred game, another one played", 2, 8000, true},
+        {"neither", 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Program p;
+        p.customGames({{8000, "Playing", 2, "0030011"}});
+        p.selectGame(c.current);
+        IniFile ini = fnSettingsFile(p.st);
+        fnWritePreferredGame(ini, c.preferred, c.preferred == 8000 ? "Playing" : "Klondike", -2070);
+        RecordingDeletion services;
+        ASSERT_TRUE(fnDeleteCustomGame(p.st, 8000, 1, "Playing", services));
+        EXPECT_EQ(services.calls.front() == "no game", c.current == 8000);
+        EXPECT_EQ(ini.readInteger(kSectionPreference, "Game", 0), c.forgotten ? -1 : c.preferred);
+        EXPECT_EQ(ini.readString(kSectionPreference, "Game_Name", "?"),
+                  c.forgotten ? "" : "Klondike");
+
+        p.selectGame(2);
+        ASSERT_EQ(fnAddCustomGame(p.st, "New", 2, 3, 2), 8000);
+        EXPECT_NE(ini.readString(kSectionPreference, "Game_Name", ""), "Playing");
+    }
 }
 
 TEST(AddCustomGame, WritesARecordFromTheCurrentGame) {

@@ -170,6 +170,14 @@ TEST_F(SavedGames, ThePlayerOfTheFileOnlyWhenKnown) {
     fnSetPrefField(p.st.prefs, pref::UserDefault, pref::UserDefaultW, "Player 1");
     ASSERT_TRUE(fnOpenSavedGame(p.st, path));
     EXPECT_EQ(p.field(pref::UserDefault, pref::UserDefaultW), "Player 1");
+
+    // Listed, but a name whose records would be read as those of "Player 1".
+    fnSetPrefField(p.st.prefs, pref::UserDefault, pref::UserDefaultW, "Player 1=9");
+    const std::string unusable = save("unusable.gam");
+    fnSettingsFile(p.st).writeString("Users", "User004", "Player 1=9");
+    fnSetPrefField(p.st.prefs, pref::UserDefault, pref::UserDefaultW, "Player 2");
+    ASSERT_TRUE(fnOpenSavedGame(p.st, unusable));
+    EXPECT_EQ(p.field(pref::UserDefault, pref::UserDefaultW), "Player 2");
 }
 
 TEST_F(SavedGames, RestartReturnsToTheDealAndRecordsTheAbandonedGame) {
@@ -283,6 +291,33 @@ TEST_F(SavedGames, ASaveKilledAnywhereLeavesNothingOnceTheNextSaveThereIsDone) {
     EXPECT_EQ(leftoverSaves(folder), 0);
     EXPECT_EQ(p.dir.read("saves/game.gam"), fixture());
     EXPECT_EQ(p.dir.read("saves/old.gam"), "old");
+}
+
+// Saving refuses what opening would refuse, before anything is written: the file there stays.
+TEST_F(SavedGames, AGameTooLongToOpenIsNotSaved) {
+    playFixtureGame();
+    p.dir.write("old.gam", "old");
+    // Each entry of the log is one undo step's: a history far longer than a real game's.
+    p.st.UndoLog.append(size_t(kMaxSavedGameBytes), ',');
+    EXPECT_FALSE(fnSaveGameTo(p.st, p.dir.file("old.gam")));
+    p.ui.fileAnswers = {p.dir.file("old.gam")};
+    fnSaveGame(p.st); // refused before the file dialog
+    EXPECT_EQ(p.ui.fileAnswers.size(), 1u);
+    EXPECT_EQ(p.ui.infos, std::vector<std::string>(
+                              2, "The game could not be saved: its history is too long. Its file "
+                                 "would take 64.1 MB, and a saved game can have at most 64.0 MB."));
+    EXPECT_EQ(p.dir.read("old.gam"), "old");
+    EXPECT_TRUE(p.ui.questions.empty());
+}
+
+// The time field holds six digits: a game left running for longer is saved with the most it
+// holds, and opens again.
+TEST_F(SavedGames, AClockPastTheTimeFieldIsSavedAtItsLargestValue) {
+    playFixtureGame();
+    p.nowMs += 2'000'000'000;
+    const std::string path = save();
+    ASSERT_TRUE(fnOpenSavedGame(p.st, path));
+    EXPECT_EQ(fnElapsedSecondsSinceStart(p.st), kMaxSavedSeconds);
 }
 
 TEST_F(SavedGames, AWriteErrorIsReported) {

@@ -12,6 +12,7 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "platform/gui/card_library.h"
+#include "platform/png_chunks.h"
 
 using namespace kst;
 
@@ -243,10 +244,25 @@ class CardLibraryTest : public QObject {
             return at;
         }();
         QVERIFY(pictureData > 0 && pictureData < tree);
+        // Where a chunk of the picture starts (its length word), and its check word made right.
+        const qsizetype png = pictureData + 4;
+        const auto chunkAt = [&](const char* type) {
+            qsizetype at = png + 8;
+            while (whole.mid(at + 4, 4) != type)
+                at += 12 + qsizetype(qFromBigEndian<quint32>(whole.constData() + at));
+            return at;
+        };
+        const qsizetype header = chunkAt("IHDR"), data = chunkAt("IDAT");
+        const quint32 dataLength = qFromBigEndian<quint32>(whole.constData() + data);
+        const auto rightCheckWord = [&](QByteArray& b, qsizetype at, quint32 length) {
+            word(b, at + 8 + length,
+                 fnPngChunkCrc(reinterpret_cast<const unsigned char*>(b.constData() + at + 4),
+                               length + 4));
+        };
         struct Case {
             const char* what;
             std::function<void(QByteArray&)> damage;
-            bool loads;
+            bool loads; // when it does, the picture is found damaged when first decoded
         };
         const Case cases[] = {
             {"cut in the header", [](QByteArray& b) { b.truncate(22); }, false},
@@ -277,6 +293,26 @@ class CardLibraryTest : public QObject {
                  word(b, pictureData, qFromBigEndian<quint32>(b.constData() + pictureData) - 1);
              },
              false},
+            // The decoder would fail on it, or set aside gigabytes for its rows.
+            {"a picture whose header claims 30000 x 30000",
+             [&](QByteArray& b) {
+                 word(b, header + 8, 30000);
+                 word(b, header + 12, 30000);
+                 rightCheckWord(b, header, 13);
+             },
+             false},
+            {"a picture whose header has a wrong check word",
+             [&](QByteArray& b) { b[header + 8 + 13] = char(~b[header + 8 + 13]); }, false},
+            {"a picture whose data has a wrong check word",
+             [&](QByteArray& b) { b[data + 8 + dataLength] = char(~b[data + 8 + dataLength]); },
+             true},
+            {"a picture whose data does not unpack",
+             [&](QByteArray& b) {
+                 for (quint32 i = 2; i < dataLength; ++i)
+                     b[data + 8 + i] = char(b[data + 8 + i] ^ 0x5A);
+                 rightCheckWord(b, data, dataLength);
+             },
+             true},
         };
         QTemporaryDir dir;
         const QString file = dir.filePath("KST.RGF");
@@ -285,10 +321,16 @@ class CardLibraryTest : public QObject {
             c.damage(bytes);
             writeFile(file, bytes);
             CardLibrary damaged;
+            int reports = 0;
+            damaged.onDamaged = [&reports] { ++reports; };
             QVERIFY2(damaged.load(file) == c.loads, c.what);
             if (!c.loads) continue;
-            QVERIFY2(damaged.bitmap("CB001H").isNull(), c.what);
             QVERIFY2(damaged.bitmap("CB001S") == lib.bitmap("CB001S"), c.what);
+            QVERIFY2(reports == 0, c.what);
+            // Told once, however often the picture is asked for.
+            QVERIFY2(damaged.bitmap("CB001H").isNull(), c.what);
+            QVERIFY2(damaged.bitmap("CB001H").isNull(), c.what);
+            QVERIFY2(reports == 1, c.what);
         }
     }
 };

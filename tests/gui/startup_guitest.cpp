@@ -2,6 +2,7 @@
 // (settings, players, run counter, version marker, the window's saved place and size) and what
 // the close writes back (window state, automatic play, the card counter's keys).
 #include <QMessageBox>
+#include <QtEndian>
 #include <QtTest>
 
 #include "app/shared_state.h"
@@ -249,6 +250,49 @@ class StartupTest : public QObject {
         QVERIFY(!ui.stops.empty());
         // The path as it is: another spelling is another file here.
         QCOMPARE(ui.stops[0], "Can't find/load " + empty.path().toStdString() + "/KST.RGF");
+    }
+
+    // A damaged library is named as damaged, once, whether its check refuses it at the start or
+    // its pictures fail when first decoded: never blank cards and stock icons without a word.
+    void aDamagedCardLibraryIsReportedOnce() {
+        const QByteArray built = QByteArray::fromStdString(
+            fnReadWholeFile(KESTROVA_PROGRAM_DIR "/KST.RGF").value_or(""));
+        QVERIFY(built.size() > 1000);
+        // Every picture's data gets a wrong check word: the chunks still lie where they should.
+        const auto everyDataCheckWordWrong = [](QByteArray bytes) {
+            for (qsizetype png = bytes.indexOf("\x89PNG\r\n\x1A\n"); png >= 0;
+                 png = bytes.indexOf("\x89PNG\r\n\x1A\n", png + 8)) {
+                qsizetype at = png + 8;
+                for (;;) {
+                    const qsizetype length = qFromBigEndian<quint32>(bytes.constData() + at);
+                    const QByteArray type = bytes.mid(at + 4, 4);
+                    if (type == "IDAT") bytes[at + 8 + length] = char(~bytes[at + 8 + length]);
+                    if (type == "IEND") break;
+                    at += 12 + length;
+                }
+            }
+            return bytes;
+        };
+        const struct {
+            const char* what;
+            QByteArray bytes;
+        } cases[] = {
+            {"refused at the start", built.left(built.size() / 2)},
+            {"pictures that fail when first drawn", everyDataCheckWordWrong(built)},
+        };
+        for (const auto& c : cases) {
+            ProgramFolder folder;
+            QFile::remove(folder.qfile("KST.RGF"));
+            QVERIFY(fnWriteFileAtomic(folder.file("KST.RGF"), c.bytes.toStdString()));
+            Run run(folder.path());
+            run.window->grab(); // draws the table and the toolbar
+            QVERIFY2(run.ui.stops.size() == 1, c.what);
+            QCOMPARE(run.ui.stops[0], "The images file is damaged:\r" + folder.file("KST.RGF") +
+                                          "\rSome program components cannot be shown correctly.\r"
+                                          "Copy the file again into the directory that above is "
+                                          "specified\ror reinstall the program.");
+            QCOMPARE(run.ui.exitCode, kExitMissingFile);
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/png_chunks.h"
 #include "platform/resource_collection.h"
 
@@ -133,17 +134,35 @@ TEST(ResourceCollection, RefusesOffsetsOutsideTheFileAndTreesThatLoop) {
 
 namespace {
 
-// A chunk declaring the length given (its real length by default); the check word is not read.
+// A chunk declaring the length given (its real length by default), with its right check word.
 std::string chunk(const std::string& type, const std::string& content, int64_t length = -1) {
-    Bytes head;
+    Bytes head, check;
     append32(head, uint32_t(length < 0 ? int64_t(content.size()) : length));
-    return std::string(head.begin(), head.end()) + type + content + "CRC!";
+    const std::string typed = type + content;
+    append32(check,
+             fnPngChunkCrc(reinterpret_cast<const unsigned char*>(typed.data()), typed.size()));
+    return std::string(head.begin(), head.end()) + typed + std::string(check.begin(), check.end());
+}
+
+// The header chunk of a picture of that size, depth, colour type and interlacing.
+std::string header(uint32_t width, uint32_t height, uint8_t depth = 8, uint8_t colour = 6,
+                   uint8_t interlace = 0) {
+    Bytes fields;
+    append32(fields, width);
+    append32(fields, height);
+    fields.insert(fields.end(), {depth, colour, 0, 0, interlace});
+    return chunk("IHDR", std::string(fields.begin(), fields.end()));
 }
 
 const std::string kSignature = "\x89PNG\r\n\x1A\n";
-const std::string kHeader = chunk("IHDR", std::string(13, '\1'));
+const std::string kHeader = header(2, 2);
 const std::string kEnd = chunk("IEND", "");
 const std::string kPicture = kSignature + kHeader + chunk("IDAT", "pixels") + kEnd;
+
+// A picture of that header and that many bytes of picture data.
+std::string picture(const std::string& head, size_t dataBytes) {
+    return kSignature + head + chunk("IDAT", std::string(dataBytes, 'x')) + kEnd;
+}
 
 bool intactPng(const std::string& s) {
     const Bytes copy(s.begin(), s.end());
@@ -161,7 +180,27 @@ const std::vector<PngCase>& pngCases() {
         {"whole", kPicture, true},
         {"bytes after the end chunk", kPicture + "trailing", true},
         {"ancillary chunks",
-         kSignature + kHeader + chunk("tEXt", "a\0b"s) + chunk("IDAT", "") + kEnd, true},
+         kSignature + kHeader + chunk("tEXt", "a\0b"s) + chunk("IDAT", "pixels") + kEnd, true},
+        {"picture data in several chunks",
+         kSignature + kHeader + chunk("IDAT", "pix") + chunk("IDAT", "els") + kEnd, true},
+        {"no picture data", kSignature + kHeader + kEnd, false},
+        {"header check word wrong",
+         kSignature + kHeader.substr(0, 21) + "CRC!" + chunk("IDAT", "pixels") + kEnd, false},
+        // A million grey bytes: deflate packs them into no fewer than 969 bytes.
+        {"data enough for the size", picture(header(1000, 1000, 8, 0), 969), true},
+        {"data too short for the size", picture(header(1000, 1000, 8, 0), 968), false},
+        {"header claims 5000 x 5000", picture(header(5000, 5000), 1000), false},
+        {"header claims 30000 x 30000", picture(header(30000, 30000), 100000), false},
+        {"header claims 2^31 x 2^31", picture(header(0x80000000, 0x80000000), 6), false},
+        {"zero width", picture(header(0, 2), 6), false},
+        {"zero height", picture(header(2, 0), 6), false},
+        {"Adam7 interlacing", picture(header(2, 2, 8, 6, 1), 6), true},
+        {"unknown interlacing", picture(header(2, 2, 8, 6, 2), 6), false},
+        {"palette of 8 bits", picture(header(2, 2, 8, 3), 6), true},
+        {"palette of 16 bits", picture(header(2, 2, 16, 3), 6), false},
+        {"RGB of 4 bits", picture(header(2, 2, 4, 2), 6), false},
+        {"grey of 3 bits", picture(header(2, 2, 3, 0), 6), false},
+        {"colour type 5", picture(header(2, 2, 8, 5), 6), false},
         {"header claims a gigabyte",
          kSignature + chunk("IHDR", std::string(13, '\1'), 0x40000009) + kEnd, false},
         {"data chunk claims a gigabyte",
@@ -182,6 +221,12 @@ const std::vector<PngCase>& pngCases() {
 }
 
 } // namespace
+
+TEST(PngChunks, TheCheckWordIsTheCrcOfTypeAndData) {
+    const std::string end = "IEND";
+    EXPECT_EQ(fnPngChunkCrc(reinterpret_cast<const unsigned char*>(end.data()), end.size()),
+              0xAE426082u);
+}
 
 TEST(PngChunks, EveryChunkMustLieWithinThePicture) {
     for (const PngCase& c : pngCases())
@@ -210,4 +255,31 @@ TEST(ResourceCollection, RefusesAnEntryLongerThanTheFile) {
         put32(c.bytes, c.data + 6, length); // "b"'s length word, after "a"'s four and two
         EXPECT_FALSE(intact(c.bytes)) << length;
     }
+}
+
+// The damaged fixtures of the png and card_library fuzz seeds: what the check at loading refuses
+// and what only the decoder can find.
+TEST(ResourceCollection, TheDamagedFixturesPassOrFailAsTheirNamesSay) {
+    const auto read = [](const std::string& relative) {
+        const std::string bytes =
+            fnReadWholeFile(std::string(KESTROVA_FIXTURES "/") + relative).value_or("");
+        EXPECT_FALSE(bytes.empty()) << relative;
+        return Bytes(bytes.begin(), bytes.end());
+    };
+    const struct {
+        const char* name;
+        bool intact;
+    } cases[] = {
+        {"whole", true},
+        {"header-claims-30000-square", false},
+        {"wrong-check-word", true},
+        {"data-does-not-unpack", true},
+    };
+    for (const auto& c : cases) {
+        const Bytes png = read(std::string("pictures/") + c.name + ".png");
+        EXPECT_EQ(fnIsIntactPng(png.data(), png.size()), c.intact) << c.name;
+        if (std::string_view(c.name) == "whole") continue;
+        EXPECT_EQ(intact(read(std::string("library/") + c.name + ".rgf")), c.intact) << c.name;
+    }
+    EXPECT_TRUE(intact(read("library/small.rgf")));
 }

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -594,6 +595,68 @@ class RecordWindowsTest : public QObject {
         QVERIFY(stays.isVisible());
         QCOMPARE(fnGetPrefField(q.st.prefs, pref::UserDefault, pref::UserDefaultW),
                  std::string("Player 1"));
+    }
+
+    // A name of the settings file that could not be typed is shown as unusable and can be neither
+    // chosen, renamed nor deleted: read as a player, its records would be another player's.
+    void unusableListedNamesCannotBeChosen() {
+        const std::string names[] = {
+            "Player 1=5", // its records "Player 1=5=..." would be read as those of "Player 1"
+            "[Player 1]",
+            "Pla]yer",
+            "Tab\there",
+            "Bell\x07",
+            "Undefined \x81 byte",
+            std::string(31, 'a'),
+            std::string(20000, 'b'),
+        };
+        for (const std::string& name : names) {
+            const QByteArray what = QByteArray::fromStdString(name.substr(0, 40));
+            Program p;
+            IniFile ini = fnSettingsFile(p.st);
+            ini.writeString("Users", "User003", name);
+            int gamesEnded = 0;
+            RecordWindowHost host;
+            host.confirmQuitGame = [](const std::string&) { return true; };
+            host.gameOver = [&] { ++gamesEnded; };
+            TfrmOperatori dialog(p.st, host);
+            QCOMPARE(dialog.lboOperatori->count(), 3);
+            int row = -1;
+            for (int r = 0; r < 3; ++r)
+                if (dialog.lboOperatori->item(r)->flags() == Qt::NoItemFlags) row = r;
+            QVERIFY2(row >= 0, what);
+            const QListWidgetItem* item = dialog.lboOperatori->item(row);
+            QVERIFY2(item->text().endsWith("(unusable name)"), what);
+            QVERIFY2(item->text().size() < 60, what);
+            QVERIFY2(!item->toolTip().isEmpty(), what);
+
+            dialog.lboOperatori->setCurrentRow(row);
+            QVERIFY2(!dialog.btnSelect->isEnabled() && !dialog.btnEdit->isEnabled() &&
+                         !dialog.btnDelete->isEnabled(),
+                     what);
+            dialog.selectPlayer();
+            QTest::keyClick(&dialog, Qt::Key_Delete);
+            QCOMPARE(p.ui.infos, std::vector<std::string>{"Select a player."});
+            QVERIFY2(p.ui.questions.empty(), what);
+            QCOMPARE(gamesEnded, 0);
+            QCOMPARE(fnGetPrefField(p.st.prefs, pref::UserDefault, pref::UserDefaultW),
+                     std::string("Player 1"));
+            // Nor does any other list of players offer it.
+            QCOMPARE(fnReadPlayers(p.st), (std::vector<std::string>{"Player 1", "Player 10"}));
+
+            // Saved with the list, it stays as it was; the records of "Player 1" are whole.
+            dialog.nameAnswers = {QString("Anna")};
+            dialog.fnEditPlayer(true);
+            dialog.reject();
+            std::vector<std::string> listed;
+            for (const auto& [key, value] : ini.readSectionValues("Users"))
+                if (!value.empty()) listed.push_back(value);
+            std::sort(listed.begin(), listed.end());
+            std::vector<std::string> expected{"Anna", "Player 1", "Player 10", name};
+            std::sort(expected.begin(), expected.end());
+            QCOMPARE(listed, expected);
+            QCOMPARE(p.stats(1, "Player 1").won, int64_t(5));
+        }
     }
 
     void aTwentyFirstPlayerIsRefused() {

@@ -87,6 +87,7 @@ void CardLibrary::unload() {
     twinBitmaps.clear();
     twinPointers.clear();
     scale_ = 1;
+    damageReported_ = false;
 }
 
 QByteArray CardLibrary::entry(const QString& path) const {
@@ -104,16 +105,25 @@ QImage CardLibrary::decode(const QString& path) const {
     return fnDecodePicture(entry(path));
 }
 
+QImage CardLibrary::decodeListed(const QString& path) const {
+    QImage picture = decode(path);
+    if (picture.isNull() && !damageReported_ && onDamaged) {
+        damageReported_ = true;
+        onDamaged();
+    }
+    return picture;
+}
+
 QImage CardLibrary::bitmap(std::string_view name) const {
     const std::string key = upper(name);
     if (auto twin = twinBitmaps.find(key); twin != twinBitmaps.end()) {
-        QImage picture = decode(twin->second);
+        QImage picture = decodeListed(twin->second);
         picture.setDevicePixelRatio(scale_);
         if (!picture.isNull()) return picture;
     }
     auto it = bitmaps.find(key);
     if (it == bitmaps.end()) return {};
-    return decode(it->second);
+    return decodeListed(it->second);
 }
 
 bool CardLibrary::hasBitmap(std::string_view name) const {
@@ -124,7 +134,7 @@ std::optional<QCursor> CardLibrary::pointer(std::string_view name) const {
     const std::string key = upper(name);
     auto it = pointers.find(key);
     if (it == pointers.end()) return std::nullopt;
-    const QPixmap picture = QPixmap::fromImage(decode(it->second));
+    const QPixmap picture = QPixmap::fromImage(decodeListed(it->second));
     if (picture.isNull()) return std::nullopt;
     // The hotspot file beside the picture holds "x y" in logical pixels; without it the hotspot
     // is the corner.
@@ -136,7 +146,7 @@ std::optional<QCursor> CardLibrary::pointer(std::string_view name) const {
         y = std::clamp(parts[1].toInt(), 0, picture.height() - 1);
     }
     if (auto twin = twinPointers.find(key); twin != twinPointers.end()) {
-        QPixmap fine = QPixmap::fromImage(decode(twin->second));
+        QPixmap fine = QPixmap::fromImage(decodeListed(twin->second));
         fine.setDevicePixelRatio(scale_);
         if (!fine.isNull()) return QCursor(fine, x, y);
     }

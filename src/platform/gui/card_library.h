@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,11 +44,19 @@ class CardLibrary {
     std::vector<std::string> bitmapNames() const;
     std::vector<std::string> pointerNames() const;
 
+    // Called once, the first time a picture the library lists cannot be decoded. Loading checks
+    // only what the decoder would trust (the container and each picture's chunk headers and
+    // header chunk); the rest of a damaged picture (a wrong check word, data that does not
+    // unpack) shows when it is first decoded, and that must not pass for a blank card.
+    std::function<void()> onDamaged;
+
   private:
     // An entry's bytes, read in place (valid until the library is unloaded); empty when the
     // library lacks it or its data would run past the end of the file.
     QByteArray entry(const QString& path) const;
     QImage decode(const QString& path) const;
+    // decode, telling onDamaged of a picture that fails.
+    QImage decodeListed(const QString& path) const;
 
     MappedFile mapped;
     // Lets go of the file's pages once the current burst of decoding is over. Owned, so that it
@@ -55,6 +64,7 @@ class CardLibrary {
     mutable QTimer release;
     QString root;
     int scale_ = 1;
+    mutable bool damageReported_ = false;
     std::map<std::string, QString> bitmaps, pointers;         // upper-case name -> resource path
     std::map<std::string, QString> twinBitmaps, twinPointers; // the same at the twins' scale
 };

@@ -34,6 +34,22 @@ std::string currentPlayer(const SharedState& st) {
     return fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW);
 }
 
+// A listed name that cannot be a player's, as the list shows it: its control characters made
+// visible, a long one cut, and said to be unusable. The reason is the item's tool tip.
+QListWidgetItem* unusableItem(const std::string& name) {
+    QString shown = fnQtText(name);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+    // Short enough that the note after it stays in sight.
+    constexpr qsizetype kShown = 20;
+    if (shown.size() > kShown) shown = shown.left(kShown) + QChar(0x2026);
+    auto* item = new QListWidgetItem(shown + QStringLiteral("  (unusable name)"));
+    item->setToolTip(fnQtText(fnPlayerNameProblem(name)));
+    // Neither chosen, renamed nor deleted: its records could be another player's.
+    item->setFlags(Qt::NoItemFlags);
+    return item;
+}
+
 } // namespace
 
 TfrmOperatori2::TfrmOperatori2(SharedState& st, const QString& caption, int helpContext,
@@ -111,26 +127,32 @@ void TfrmOperatori::fillList(const std::string& select) {
     std::stable_sort(players_.begin(), players_.end(),
                      [](const auto& a, const auto& b) { return fnCompareTextNoCase(a, b) < 0; });
     lboOperatori->clear();
-    for (const std::string& p : players_)
-        lboOperatori->addItem(fnQtText(p));
+    for (const std::string& p : players_) {
+        if (fnIsUsablePlayerName(p))
+            lboOperatori->addItem(fnQtText(p));
+        else
+            lboOperatori->addItem(unusableItem(p));
+    }
     lboOperatori->setCurrentRow(fnIndexOfTrimmed(players_, select));
     fnUpdatePlayerButtons();
 }
 
 std::string TfrmOperatori::selectedName() const {
     const int row = lboOperatori->currentRow();
-    return row >= 0 && size_t(row) < players_.size() ? players_[size_t(row)] : std::string();
+    if (row < 0 || size_t(row) >= players_.size()) return {};
+    const std::string& name = players_[size_t(row)];
+    return fnIsUsablePlayerName(name) ? name : std::string();
 }
 
 void TfrmOperatori::fnUpdatePlayerButtons() {
-    const bool any = lboOperatori->currentRow() >= 0;
+    const bool any = !selectedName().empty();
     btnSelect->setEnabled(any);
     btnEdit->setEnabled(any);
     btnDelete->setEnabled(any);
 }
 
 void TfrmOperatori::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete && lboOperatori->currentRow() >= 0)
+    if (event->key() == Qt::Key_Delete && !selectedName().empty())
         fnDeletePlayer();
     else if (event->key() == Qt::Key_Insert)
         fnEditPlayer(true);
@@ -225,7 +247,9 @@ void TfrmOperatori::fnDeletePlayer() {
     fnClearStatistics(st, "-1", name, false, true);
     players_.erase(std::find(players_.begin(), players_.end(), name));
     fillList("");
-    lboOperatori->setCurrentRow(players_.empty() ? -1 : 0);
+    const auto first = std::find_if(players_.begin(), players_.end(),
+                                    [](const std::string& p) { return fnIsUsablePlayerName(p); });
+    lboOperatori->setCurrentRow(first == players_.end() ? -1 : int(first - players_.begin()));
     fnUpdatePlayerButtons();
 }
 

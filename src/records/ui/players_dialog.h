@@ -1,5 +1,7 @@
 // The players dialog: add, rename and delete players and choose the current one. A rename
-// carries the player's records along; a deletion clears the player's statistics.
+// carries the player's records along; a deletion clears the player's statistics. A listed name
+// that cannot be a player's (fnIsUsablePlayerName) is shown as unusable and can be neither
+// chosen, renamed nor deleted; the list keeps it as it stands in the settings file.
 #pragma once
 
 #include <QDialog>
