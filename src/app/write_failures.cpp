@@ -1,21 +1,88 @@
 #include "app/write_failures.h"
 
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/shared_state.h"
 
 namespace kst {
 
-void fnReportWriteFailure(SharedState& st, const std::string& path) {
-    WriteFailureLog& log = st.writeFailures;
-    if (!log.silencedFolder.empty() && path.rfind(log.silencedFolder, 0) == 0) return;
-    if (!log.reported.insert(path).second) return;
-    st.ui->showInfo("Unable to write to " + path);
+namespace {
+
+// Permissions that stop the write at the file itself or at its folder. The mode bits count too:
+// root on a shared disk is refused by them like anyone, though the system would let it pass here.
+std::string permissionCause(const std::string& path) {
+    struct stat info {};
+    const auto refuses = [&](int access, mode_t bits) {
+        return ::access(path.c_str(), access) != 0 || (info.st_mode & bits) == 0;
+    };
+    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode) || !refuses(W_OK, 0222))
+        return "The folder is read-only (permission denied).";
+    if (refuses(R_OK, 0444)) return "The file may not be opened (permission denied).";
+    return "The file is read-only (permission denied).";
 }
 
-void fnReportUnwritableFolder(SharedState& st, const std::string& folder) {
+std::string joined(std::string text, const std::string& line) {
+    if (!line.empty()) text += "\r" + line;
+    return text;
+}
+
+} // namespace
+
+std::string fnWriteFailureCause(int error, const std::string& path) {
+    switch (error) {
+    case 0:
+        return {};
+    case ENOSPC:
+        return "The disk is full.";
+    case EDQUOT:
+        return "The disk quota is used up.";
+    case EROFS:
+        return "The disk is read-only.";
+    case EACCES:
+    case EPERM:
+        return permissionCause(path);
+    case EISDIR:
+        return "A folder stands in the file's place.";
+    case ENOENT:
+        return "The folder does not exist.";
+    case ENOTDIR:
+        return "A file stands in the folder's place.";
+    case EMFILE:
+    case ENFILE:
+        return "Too many files are open.";
+    case EFBIG:
+        return "The file is larger than the system allows.";
+    case EIO:
+        return "The disk reported an error.";
+    default:
+        break;
+    }
+    std::string text = std::strerror(error);
+    return text + ".";
+}
+
+void fnReportWriteFailure(SharedState& st, const std::string& path, int error,
+                          std::string_view consequence) {
+    fnReportFileFailure(st, "Unable to write to " + path, path, error, consequence);
+}
+
+void fnReportFileFailure(SharedState& st, const std::string& headline, const std::string& path,
+                         int error, std::string_view consequence) {
+    WriteFailureLog& log = st.writeFailures;
+    if (!log.silencedFolder.empty() && path.rfind(log.silencedFolder, 0) == 0) return;
+    const std::string text =
+        joined(joined(headline, fnWriteFailureCause(error, path)), std::string(consequence));
+    if (!log.reported.insert(text).second) return;
+    st.ui->showInfo(text);
+}
+
+void fnReportUnwritableFolder(SharedState& st, const std::string& folder, int error) {
     WriteFailureLog& log = st.writeFailures;
     if (log.silencedFolder == folder + "/") return;
     log.silencedFolder = folder + "/";
-    st.ui->showInfo("Unable to write to " + folder +
+    st.ui->showInfo(joined("Unable to write to " + folder, fnWriteFailureCause(error, folder)) +
                     "\rSettings, statistics and customised games will not be saved in this "
                     "session.");
 }

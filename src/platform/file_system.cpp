@@ -67,7 +67,11 @@ std::optional<std::string> fnReadWholeFile(const std::string& path) {
 bool fnWriteFileAtomic(const std::string& path, std::string_view bytes) {
     struct stat old;
     bool exists = ::stat(path.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || ::access(path.c_str(), W_OK) != 0)) return false;
+    if (exists && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    if (exists && ::access(path.c_str(), W_OK) != 0) return false;
 
     // The writer's process id in the name tells a later start whether the file is orphaned.
     std::string slot = withSlash(folderOf(path)) + std::string(kAtomicWritePrefix) +
@@ -76,9 +80,12 @@ bool fnWriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (fd < 0) return false;
     mode_t mode = exists ? (old.st_mode & 07777) : 0644;
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) ok = false, error = errno;
     if (ok && ::rename(slot.c_str(), path.c_str()) == 0) return true;
+    if (ok) error = errno;
     ::unlink(slot.c_str());
+    errno = error;
     return false;
 }
 

@@ -14,14 +14,14 @@ bool fnFileExists(const std::string& path);
 bool fnDirectoryExists(const std::string& path);
 // Creates one folder; true when it exists afterwards.
 bool fnCreateDirectory(const std::string& path);
-// Deletes a file; true only when it was deleted.
+// Deletes a file; true only when it was deleted (errno tells why not).
 bool fnDeleteFile(const std::string& path);
 
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> fnReadWholeFile(const std::string& path);
 // Replaces (or creates) the file with the bytes: a temporary file in the same folder, written and
 // flushed, is renamed over the old one. False, with the old file untouched, on any failure; an
-// existing file that may not be written counts as a failure.
+// existing file that may not be written counts as a failure. After a failure errno tells why.
 bool fnWriteFileAtomic(const std::string& path, std::string_view bytes);
 // Its temporary file is named this + the writer's process id + "-" + six characters.
 inline constexpr std::string_view kAtomicWritePrefix = ".kst-write-";

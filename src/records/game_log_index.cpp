@@ -75,7 +75,6 @@ void GameLogIndex::readPendingChange(SharedState& st, const std::string& path) {
 
 bool GameLogIndex::open(SharedState& st, const std::string& path) {
     close();
-    fnFinishPendingRecordChange(st);
     readPendingChange(st, path);
     Reader reader(*this);
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -165,7 +165,7 @@ bool fnUpdateGameStatistics(SharedState& st, bool won) {
 }
 
 GameStatistics fnReadGameStatistics(SharedState& st, int gameId, const std::string& player) {
-    fnEnsureStatFile(st);
+    // A reader never writes: a missing file reads as zero records, and the first game makes it.
     RecordFileHandle handle;
     fnOpenRecordFile(st, fnProgramPath(st, kStatFile), handle);
     return fnReadGameStatistics(st, handle, gameId, player);

@@ -36,27 +36,36 @@ void reportUnreadable(SharedState& st, const std::string& file) {
 } // namespace
 
 RecordLockGuard::RecordLockGuard(SharedState& st, Purpose purpose) : st_(st) {
-    const std::string lockFile = fnProgramPath(st, kStatLockFile);
-    locked_ = fnFileLockAcquire(st.recordLock, lockFile);
-    if (!locked_ && st.recordLock.unwritable) {
-        if (purpose == ForChanging)
-            fnReportUnwritableFolder(st, lockFile.substr(0, lockFile.find_last_of('/')));
-        held_ = true;
-        return;
-    }
-    held_ = locked_;
-    if (!held_) {
-        if (purpose == ForChanging)
-            st.ui->showInfo("The statistics files are in use by another running copy of " +
-                            std::string(kProgramName) + ".\rThis change could not be saved.");
-        return;
-    }
-    // A change that cannot be finished now stays pending; transactions read through it.
-    if (st.recordLock.depth == 1) fnRecoverRecordJournal(st);
+    locked_ = fnFileLockAcquire(st.recordLock, fnProgramPath(st, kStatLockFile));
+    // Without the lock file the files can still be read; what is to be written is refused then
+    // (fnRecordLockHeldForWriting). Only another copy's lock keeps even the readers out, as that
+    // copy may be midway through a change.
+    held_ = locked_ || st.recordLock.failure != FileLock::Failure::HeldByAnother;
+    if (!held_ && purpose == ForChanging)
+        st.ui->showInfo("The statistics files are in use by another running copy of " +
+                        std::string(kProgramName) + ".\rThis change could not be saved.");
 }
 
 RecordLockGuard::~RecordLockGuard() {
     if (locked_) fnFileLockRelease(st_.recordLock);
+}
+
+bool fnRecordLockHeldForWriting(SharedState& st) {
+    const FileLock& lock = st.recordLock;
+    if (lock.depth > 0) return true;
+    const std::string lockFile = fnProgramPath(st, kStatLockFile);
+    switch (lock.failure) {
+    case FileLock::Failure::FolderUnwritable:
+        fnReportUnwritableFolder(st, lockFile.substr(0, lockFile.find_last_of('/')), lock.error);
+        break;
+    case FileLock::Failure::Error:
+        fnReportWriteFailure(st, lockFile, lock.error, "The statistics files were not changed.");
+        break;
+    case FileLock::Failure::None:
+    case FileLock::Failure::HeldByAnother:
+        break;
+    }
+    return false;
 }
 
 bool fnReadRecordBytes(SharedState& st, const std::string& file, std::string& bytes) {
@@ -73,8 +82,11 @@ bool fnReadRecordBytes(SharedState& st, const std::string& file, std::string& by
 }
 
 bool fnKeepDamagedCopy(SharedState& st, const std::string& file, const std::string& bytes) {
-    if (fnWriteFileAtomic(file + ".bad", bytes)) return true;
-    fnReportWriteFailure(st, file + ".bad");
+    const RecordLockGuard lock(st);
+    if (lock && fnRecordLockHeldForWriting(st)) {
+        if (fnWriteFileAtomic(file + ".bad", bytes)) return true;
+        fnReportWriteFailure(st, file + ".bad");
+    }
     fnFailRecordTransaction(st);
     return false;
 }

@@ -75,12 +75,12 @@ bool fnEnsureStatScrFile(SharedState& st);
 bool fnUpgradeStatScrFile(SharedState& st);
 
 // For the statistics routines that change a file in several steps: holds the record lock for
-// its lifetime (nesting is fine) and, on taking it, finishes a change of several files that an
-// ended run left unfinished (record_journal.h). A change that cannot be finished now (a full
-// disk) stays in its journal, and the transactions opened under the lock read through it. False,
-// after telling the player, when another copy kept the lock (a reader is not told). A data
-// folder that cannot be written needs no lock: nothing can change the files through it, so the
-// guard holds at once, after telling the player once that the folder cannot be written.
+// its lifetime (nesting is fine). A change left pending in the journal (record_journal.h) is not
+// finished here: the transactions opened under the lock read through it, and the next change
+// written makes it together with its own. False, after telling the player, when another copy
+// kept the lock (a reader is not told). When the lock file cannot be had for another cause (a
+// folder that cannot be written, a full disk, a lock file nobody may open), the guard holds
+// without it: the files may be read, and every write is refused (fnRecordLockHeldForWriting).
 class RecordLockGuard {
   public:
     enum Purpose { ForChanging, ForReading };
@@ -93,8 +93,12 @@ class RecordLockGuard {
   private:
     SharedState& st_;
     bool held_ = false;
-    bool locked_ = false; // false while held without the lock file (a folder not to be written)
+    bool locked_ = false; // false while held without the lock file
 };
+
+// Whether this program holds the record lock, so that a record may be written. When it does not,
+// tells the player (once) why the lock file could not be had, and what a write is refused for.
+bool fnRecordLockHeldForWriting(SharedState& st);
 
 // Loads the file under the record lock, lets change edit its bytes (returning false to write
 // nothing) and writes the result back safely; inside a record transaction (record_transaction.h)

@@ -54,9 +54,11 @@ bool fnRecordWriteFrom(const std::string& path, uint64_t offset, std::string_vie
         if (ok) rest.remove_prefix(size_t(n)), at += n;
     }
     ok = ok && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
     // Take back the part that did get written, so no half line stays at the end.
     if (!ok && ::ftruncate(fd, from) == 0) ::fsync(fd);
-    ok = (::close(fd) == 0) && ok;
+    if (::close(fd) != 0 && ok) ok = false, error = errno;
+    errno = error;
     return ok;
 }
 

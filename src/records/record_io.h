@@ -20,7 +20,8 @@ RecordRead fnRecordReadEnd(const std::string& path, size_t count, uint64_t& size
 
 // Makes the file end with the bytes, written from the offset on (creating the file; a longer
 // file is first cut back to the offset). Doing it twice gives the same file, so a write that was
-// cut short can simply be made again. A failed write is taken back to the offset.
+// cut short can simply be made again. A failed write is taken back to the offset; errno then
+// tells why it failed.
 bool fnRecordWriteFrom(const std::string& path, uint64_t offset, std::string_view bytes);
 
 // Makes the renames and deletions in the folder durable.

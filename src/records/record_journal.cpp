@@ -1,6 +1,7 @@
 #include "records/record_journal.h"
 
 #include <array>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 
@@ -141,31 +142,55 @@ std::optional<std::vector<RecordFileChange>> fnDecodeRecordJournal(std::string_v
     }
 }
 
-bool fnApplyRecordFileChange(SharedState& st, const std::string& path,
-                             const RecordFileChange& change) {
-    switch (change.kind) {
-    case RecordFileChange::Kind::Write:
-        if (fnWriteFileAtomic(path, change.bytes)) return true;
-        break;
-    case RecordFileChange::Kind::Append:
-        if (fnRecordWriteFrom(path, change.appendAt, change.bytes)) return true;
-        break;
-    case RecordFileChange::Kind::Delete:
-        if (fnDeleteFile(path) || !fnFileExists(path)) return true;
-        st.ui->showInfo("Error in deleting the file: " + path);
-        return false;
-    }
-    fnReportWriteFailure(st, path);
-    return false;
+namespace {
+
+// A file that is gone after it counts as deleted, whoever deleted it.
+std::optional<RecordWriteFailure> deleteFile(const std::string& path) {
+    if (fnDeleteFile(path)) return std::nullopt;
+    const int error = errno;
+    if (!fnFileExists(path)) return std::nullopt;
+    return RecordWriteFailure{path, error, true};
 }
 
-bool fnApplyRecordJournal(SharedState& st, const std::vector<RecordFileChange>& changes) {
+std::optional<RecordWriteFailure> makeChange(const std::string& path,
+                                             const RecordFileChange& change) {
+    switch (change.kind) {
+    case RecordFileChange::Kind::Write:
+        if (fnWriteFileAtomic(path, change.bytes)) return std::nullopt;
+        break;
+    case RecordFileChange::Kind::Append:
+        if (fnRecordWriteFrom(path, change.appendAt, change.bytes)) return std::nullopt;
+        break;
+    case RecordFileChange::Kind::Delete:
+        return deleteFile(path);
+    }
+    return RecordWriteFailure{path, errno, false};
+}
+
+} // namespace
+
+void fnReportRecordWriteFailure(SharedState& st, const RecordWriteFailure& failure,
+                                std::string_view consequence) {
+    const std::string headline = failure.deleting ? "Error in deleting the file: " + failure.path
+                                                  : "Unable to write to " + failure.path;
+    fnReportFileFailure(st, headline, failure.path, failure.error, consequence);
+}
+
+bool fnApplyRecordFileChange(SharedState& st, const std::string& path,
+                             const RecordFileChange& change) {
+    const auto failure = makeChange(path, change);
+    if (failure) fnReportRecordWriteFailure(st, *failure);
+    return !failure;
+}
+
+std::optional<RecordWriteFailure>
+fnApplyRecordJournal(SharedState& st, const std::vector<RecordFileChange>& changes) {
     for (const RecordFileChange& change : changes)
-        if (!fnApplyRecordFileChange(st, fnProgramPath(st, change.file), change)) return false;
+        if (auto failure = makeChange(fnProgramPath(st, change.file), change)) return failure;
     const std::string journal = journalPath(st);
     // The files' new names must be on disk before the journal that would repeat them is gone.
     fnRecordSyncFolder(folderOf(journal));
-    return fnDeleteFile(journal) || !fnFileExists(journal);
+    return deleteFile(journal);
 }
 
 bool fnRecoverRecordJournal(SharedState& st) {
@@ -180,7 +205,11 @@ bool fnRecoverRecordJournal(SharedState& st) {
     case RecordRead::Ok:
         break;
     }
-    if (auto changes = fnDecodeRecordJournal(bytes)) return fnApplyRecordJournal(st, *changes);
+    if (auto changes = fnDecodeRecordJournal(bytes)) {
+        const auto failure = fnApplyRecordJournal(st, *changes);
+        if (failure) fnReportRecordWriteFailure(st, *failure, kRecordChangePendingText);
+        return !failure;
+    }
     // Only a hand-made or damaged file gets here: the journal is put in place whole or not at all.
     fnKeepDamagedCopy(st, journal, bytes);
     fnDeleteFile(journal);
@@ -213,7 +242,10 @@ bool fnReadPendingRecordChange(const SharedState& st,
 
 void fnFinishPendingRecordChange(SharedState& st) {
     if (st.recordLock.depth > 0 || !fnFileExists(journalPath(st))) return;
-    RecordLockGuard lock(st, RecordLockGuard::ForReading); // finishes it
+    FileLock& lock = st.recordLock;
+    if (!fnFileLockAcquire(lock, fnProgramPath(st, kStatLockFile))) return;
+    fnRecoverRecordJournal(st);
+    fnFileLockRelease(lock);
 }
 
 } // namespace kst

@@ -1,9 +1,10 @@
 // The journal of a change that spans several statistics files ("DATA\STAT.JNL"). It holds every
 // file's new contents (or the bytes added to the game log, or its deletion) and is put in place
 // whole before the first of those files changes; once all of them have changed it is deleted.
-// A run that ends in between leaves it behind, and whoever takes the record lock next makes the
-// rest of the change from it: the files then hold all of the change or, when the journal was
-// never complete, none of it.
+// A run that ends in between, or a file that cannot be written then (a full disk), leaves it
+// behind: readers read the files as it will leave them, and the next change written or the next
+// start makes the rest of the change from it. The files then hold all of the change or, when the
+// journal was never complete, none of it.
 #pragma once
 
 #include <cstdint>
@@ -28,21 +29,38 @@ std::string fnEncodeRecordJournal(const std::vector<RecordFileChange>& changes);
 // Nothing when the text is not a whole journal or names a file other than the four.
 std::optional<std::vector<RecordFileChange>> fnDecodeRecordJournal(std::string_view bytes);
 
+// A file that a change could not be made to, and why.
+struct RecordWriteFailure {
+    std::string path;
+    int error = 0; // errno
+    bool deleting = false;
+};
+
+// Tells the player, with the cause, and the consequence when one is given.
+void fnReportRecordWriteFailure(SharedState& st, const RecordWriteFailure& failure,
+                                std::string_view consequence = {});
+
+// What the player is told when a change is in its journal but not yet in every file.
+inline constexpr std::string_view kRecordChangePendingText =
+    "The statistics are kept and will be written to their files at the next start.";
+
 // Makes one change of the file at the path. False (the player was told) when it failed.
 bool fnApplyRecordFileChange(SharedState& st, const std::string& path,
                              const RecordFileChange& change);
 
 // Makes the changes, then deletes the journal. Every change may be made again with the same
-// result, so a run that ends midway is finished by the next. False (the player was told) when a
-// file could not be written; the journal then stays for the next attempt.
-bool fnApplyRecordJournal(SharedState& st, const std::vector<RecordFileChange>& changes);
+// result, so a run that ends midway is finished by the next. Nothing when done; else the file
+// that could not be written (nobody was told), and the journal stays for the next attempt.
+std::optional<RecordWriteFailure>
+fnApplyRecordJournal(SharedState& st, const std::vector<RecordFileChange>& changes);
 
-// With the record lock held: finishes the change that a journal left by an ended run describes.
-// A damaged journal is set aside (".bad") with a message. False when the change could not be
-// finished (the player was told): the files must not be changed before it is.
+// With the record lock held: finishes the change that a journal left in place describes. A
+// damaged journal is set aside (".bad") with a message. False when the change could not be
+// finished (the player was told why, and that the next start finishes it).
 bool fnRecoverRecordJournal(SharedState& st);
 
-// Finishes such a change before the files are read, when there is one and nobody is making it.
+// At start-up: finishes such a change when there is one and no other running copy holds the lock
+// (that copy finishes it then). Readers never do: they read through the journal.
 void fnFinishPendingRecordChange(SharedState& st);
 
 // Whether a journal holds a change not yet made in the files (one being made, or one that could

@@ -164,6 +164,10 @@ bool RecordTransaction::commit() {
     if (changes->failed) return false;
     // A pending change read through and nothing added: its journal stays for whoever can make it.
     if (!changes->changed) return true;
+    if (!fnRecordLockHeldForWriting(st_)) return false;
+    // A damaged journal found on the way changes nothing; it is set aside before the new change.
+    if (!changes->fromJournal && fnRecordChangePending(st_) && !fnRecoverRecordJournal(st_))
+        return false;
     std::vector<RecordChanges::File>& files = changes->files;
     // One file alone changes safely on its own: a new file by rename, a deletion at once.
     if (files.size() == 1 && files[0].state != RecordChanges::State::Appended &&
@@ -175,7 +179,7 @@ bool RecordTransaction::commit() {
         auto name = journalName(st_, file.path);
         // Only the four statistics files change together; nothing else calls for it.
         if (!name) {
-            fnReportWriteFailure(st_, file.path);
+            fnReportWriteFailure(st_, file.path, 0);
             return false;
         }
         journal.push_back(changeOf(file, *name));
@@ -186,8 +190,11 @@ bool RecordTransaction::commit() {
         return false;
     }
     fnRecordSyncFolder(journalPath.substr(0, journalPath.find_last_of('/') + 1));
-    // From here on the change is made, if not now then by whoever takes the lock next.
-    return fnApplyRecordJournal(st_, journal);
+    // From here on the change is made: every reader goes by the journal, and what cannot be
+    // written now is written by the next change or the next start.
+    if (auto failure = fnApplyRecordJournal(st_, journal))
+        fnReportRecordWriteFailure(st_, *failure, kRecordChangePendingText);
+    return true;
 }
 
 void fnFailRecordTransaction(SharedState& st) {

@@ -41,10 +41,11 @@ struct RecordChanges {
 
 class RecordTransaction {
   public:
-    // Takes the record lock (finishing a change left unfinished) and opens or joins the
-    // transaction. A change left unfinished that cannot be made now (a full disk) is where the
-    // transaction starts from: what it reads includes that change, never half of it. False (the
-    // player was told, unless reading) when the lock could not be had.
+    // Takes the record lock and opens or joins the transaction. A change left unfinished in the
+    // journal (one that could not be made yet, as on a full disk) is where the transaction starts
+    // from: what it reads includes that change, never half of it, and a commit makes it together
+    // with the new changes. False (the player was told, unless reading) when another running copy
+    // kept the lock.
     explicit RecordTransaction(SharedState& st,
                                RecordLockGuard::Purpose purpose = RecordLockGuard::ForChanging);
     // An outermost transaction that was not committed changes nothing.
@@ -64,7 +65,10 @@ class RecordTransaction {
     void fail();
 
     // The outermost transaction writes every change; an inner one only says whether nothing
-    // has failed so far. False (the player was told) when the change was not made.
+    // has failed so far. False (the player was told) when the change was not made. A change of
+    // several files counts as made once its journal is on disk: a file that cannot be written
+    // then (a full disk, a read-only file) is reported once, with its cause and that the next
+    // start writes it; readers meanwhile read the files as the journal will leave them.
     bool commit();
 
   private:

@@ -249,7 +249,8 @@ TEST(SettingsLoad, AnUnwritableSettingsFileIsReportedOnce) {
     fnLoadPreferences(p.st, kHighColour);
     EXPECT_EQ(p.field(77, 30), "Player 1"); // the program goes on with its in-memory values
     ASSERT_EQ(p.ui.infos.size(), 1u);
-    EXPECT_EQ(p.ui.infos[0], "Unable to write to " + p.dir.file("DATA/CFG.DAT"));
+    EXPECT_EQ(p.ui.infos[0], "Unable to write to " + p.dir.file("DATA/CFG.DAT") +
+                                 "\rA folder stands in the file's place.");
 }
 
 TEST(SettingsLoad, TheFirstStartPlayersAreWrittenWithTheCurrentPlayerOrNotAtAll) {

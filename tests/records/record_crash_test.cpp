@@ -2,7 +2,8 @@
 // crash, leaves the game in all four record files or in none, and never costs an earlier record.
 // The recording runs in a child process that is killed before each of its file-changing system
 // calls in turn and in the middle of each of its writes; the files are then read back through
-// the program's own readers, which finish whatever the journal says is unfinished.
+// the program's own readers, which go by what the journal says is unfinished, and again once the
+// next start has finished it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -83,6 +84,8 @@ class RecordCrash : public RecordsTest {
                const std::string& what, Tally& tally) {
         ++tally.kills;
         RecordsView view = readBack(copy.st);
+        fnFinishPendingRecordChange(copy.st); // the next start
+        EXPECT_TRUE(readBack(copy.st) == view) << what << ": the next start changed it";
         ++tally.states;
         if (view == before)
             ++tally.withoutGame;

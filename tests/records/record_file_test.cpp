@@ -150,7 +150,8 @@ TEST_F(RecordFile, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(read(kStatFile), old);
     EXPECT_EQ(strayFiles(), 0);
     ASSERT_EQ(ui.infos.size(), 1u);
-    EXPECT_EQ(ui.infos[0], "Unable to write to " + path(kStatFile));
+    EXPECT_EQ(ui.infos[0], "Unable to write to " + path(kStatFile) +
+                               "\rThe file is larger than the system allows.");
 
     // The game log is appended to: a line that does not fit is taken back whole.
     const std::string log = std::string(147, 'L') + "\r\n";

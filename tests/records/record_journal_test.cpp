@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "app/game_def_words.h"
+#include "app/preference_keys.h"
 
 #include "records/game_statistics.h"
 #include "records/record_file.h"
 #include "records/record_journal.h"
 #include "records/records_fixture.h"
 #include "records/records_view.h"
+#include "support/unwritable_folder.h"
 #include "support/write_faults.h"
 
 using namespace kst;
@@ -75,13 +79,21 @@ class RecordJournal : public RecordsTest {
     }
 };
 
-TEST_F(RecordJournal, NextReaderFinishesTheChangeOnce) {
+TEST_F(RecordJournal, ReadersGoByTheChangeAndTheNextStartFinishesItOnce) {
     const std::string log = std::string(147, 'A') + "\r\n";
     // The run ended after the first line of the log had been added and half of the second.
-    write(kStatLogFile, log + std::string(60, 'L'));
+    const std::string cutOff = log + std::string(60, 'L');
+    write(kStatLogFile, cutOff);
     write(kStatGloFile, "[Player 1]\r\n");
     leaveJournal(sampleChanges());
 
+    // A reader sees the change made, and writes nothing.
+    EXPECT_EQ(fnReadGameStatistics(st, 1, "Anna").record.won, 1);
+    EXPECT_EQ(read(kStatLogFile), cutOff);
+    EXPECT_TRUE(exists(kStatJournalFile));
+
+    fnFinishPendingRecordChange(st);
+    fnFinishPendingRecordChange(st);
     EXPECT_EQ(fnReadGameStatistics(st, 1, "Anna").record.won, 1);
     EXPECT_EQ(read(kStatLogFile), log + std::string(147, 'L') + "\r\n");
     EXPECT_FALSE(exists(kStatGloFile));
@@ -104,20 +116,29 @@ TEST_F(RecordJournal, DamagedJournalIsSetAsideAndChangesNothing) {
     EXPECT_NE(ui.infos[0].find("was damaged"), std::string::npos);
 }
 
-TEST_F(RecordJournal, ChangeThatCannotBeFinishedKeepsEveryOtherChangeOut) {
+TEST_F(RecordJournal, ChangeThatCannotBeFinishedJoinsTheNextInItsJournal) {
     // The statistics file cannot be replaced while a folder stands in its place.
     std::filesystem::create_directory(path(kStatFile));
     leaveJournal(sampleChanges());
-    EXPECT_FALSE(fnWriteKey(st, path(kStatScrFile), "0001", "01-01", "x"));
+    EXPECT_TRUE(fnWriteKey(st, path(kStatScrFile), "0001", "01-01", "x"));
+    // No file changes before the pending change is made; the readers see both.
     EXPECT_FALSE(exists(kStatScrFile));
     EXPECT_TRUE(exists(kStatJournalFile));
+    std::string value;
+    EXPECT_TRUE(fnReadKey(st, path(kStatScrFile), "0001", "01-01", "", value));
+    EXPECT_EQ(value, "x");
+    EXPECT_EQ(fnReadGameStatistics(st, 1, "Anna").record.won, 1);
     ASSERT_EQ(ui.infos.size(), 1u);
-    EXPECT_EQ(ui.infos[0], "Unable to write to " + path(kStatFile));
+    EXPECT_EQ(ui.infos[0], "Unable to write to " + path(kStatFile) +
+                               "\rA folder stands in the file's place.\r" +
+                               std::string(kRecordChangePendingText));
 
     std::filesystem::remove(path(kStatFile));
-    EXPECT_TRUE(fnWriteKey(st, path(kStatScrFile), "0001", "01-01", "x"));
+    fnFinishPendingRecordChange(st);
     EXPECT_FALSE(exists(kStatJournalFile));
+    EXPECT_TRUE(exists(kStatScrFile));
     EXPECT_EQ(fnReadGameStatistics(st, 1, "Anna").record.won, 1);
+    EXPECT_EQ(ui.infos.size(), 1u);
 }
 
 // A disk that fills at any write of a game's recording: every reader shows the records without
@@ -171,6 +192,7 @@ TEST_F(RecordFullDisk, ReadersNeverSeeHalfAGameAndRoomAgainFinishesIt) {
             ++refusedRuns;
             EXPECT_FALSE(ui.infos.empty()) << at << ": the player is told";
         }
+        fnFinishPendingRecordChange(st); // the next start
         const RecordsView seen = readBack(st);
         EXPECT_TRUE(seen == before || seen == after) << at << ", room again";
         EXPECT_FALSE(exists(kStatJournalFile)) << at << ", room again";
@@ -183,6 +205,82 @@ TEST_F(RecordFullDisk, ReadersNeverSeeHalfAGameAndRoomAgainFinishesIt) {
     }
     EXPECT_GT(refusedRuns, 3);
     EXPECT_GT(pending, 0) << "no write after the journal's was refused";
+}
+
+// Once its journal is on disk a game is recorded for everything the player sees: the counts of
+// this run, the hi-score window, the totals of the game-won window. A file that cannot be
+// completed then is told once, with its cause, and the next start completes it.
+TEST_F(RecordFullDisk, AGameWhoseFilesCannotBeCompletedYetCountsAsRecorded) {
+    const std::string wonBefore = fnGetPrefField(st.prefs, pref::GamesWon, pref::GamesWonW);
+    const GameRecordOutcome normal = fnRecordGameResult(st, kResult);
+    const std::string wonNormally = fnGetPrefField(st.prefs, pref::GamesWon, pref::GamesWonW);
+    const RecordsView after = readBack(st);
+    // The overall scores are scrambled anew at each write: the readers compare them.
+    const auto plainFiles = [this] {
+        return read(kStatFile) + read(kStatLogFile) + read(kStatScrFile);
+    };
+    const std::string files = plainFiles();
+    ASSERT_TRUE(normal.showHiScores);
+    const std::string pending = "\r" + std::string(kRecordChangePendingText);
+
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> fault; // lives while the fault lasts
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a disk that fills after the journal", [] { return std::make_shared<DiskFullAfter>(1); },
+         "Unable to write to " + path(kStatLogFile) + "\rThe disk is full." + pending},
+        {"a read-only statistics file",
+         [this] { return std::make_shared<ReadOnlyFile>(path(kStatFile)); },
+         "Unable to write to " + path(kStatFile) + "\rThe file is read-only (permission denied)." +
+             pending},
+    };
+    for (const Case& c : cases) {
+        restore();
+        fnSetPrefField(st.prefs, pref::GamesWon, pref::GamesWonW, wonBefore);
+        setScore(500);
+        {
+            const std::shared_ptr<void> fault = c.fault();
+            const GameRecordOutcome outcome = fnRecordGameResult(st, kResult);
+            EXPECT_EQ(outcome.hiScoreRank, normal.hiScoreRank) << c.what;
+            EXPECT_EQ(outcome.showHiScores, normal.showHiScores) << c.what;
+            EXPECT_EQ(outcome.congratulation, normal.congratulation) << c.what;
+            EXPECT_EQ(fnGetPrefField(st.prefs, pref::GamesWon, pref::GamesWonW), wonNormally)
+                << c.what;
+            EXPECT_TRUE(readBack(st) == after) << c.what;
+            EXPECT_TRUE(exists(kStatJournalFile)) << c.what;
+            ASSERT_EQ(ui.infos.size(), 1u) << c.what;
+            EXPECT_EQ(ui.infos[0], c.told) << c.what;
+        }
+        st.writeFailures = {};
+        fnFinishPendingRecordChange(st); // the next start
+        EXPECT_FALSE(exists(kStatJournalFile)) << c.what;
+        EXPECT_EQ(plainFiles(), files) << c.what;
+        EXPECT_TRUE(readBack(st) == after) << c.what;
+        EXPECT_EQ(ui.infos.size(), 1u) << c.what;
+        EXPECT_EQ(strayFiles(), 0) << c.what;
+    }
+}
+
+TEST_F(RecordFullDisk, ReadersOfAReadOnlyFolderGoByAPendingChangeWithoutWriting) {
+    {
+        ReadOnlyFile readOnly(path(kStatFile));
+        ASSERT_TRUE(readOnly);
+        fnRecordGameResult(st, kResult);
+    }
+    ASSERT_TRUE(exists(kStatJournalFile));
+    const RecordsView pending = readBack(st);
+    const std::string stat = read(kStatFile), journal = read(kStatJournalFile);
+    ui.infos.clear();
+    st.writeFailures = {};
+    UnwritableFolder readOnly(folder + "DATA");
+    ASSERT_TRUE(readOnly);
+    EXPECT_TRUE(readBack(st) == pending);
+    EXPECT_EQ(fnReadGameStatistics(st, 1, "Player 1").record.won, 2);
+    EXPECT_TRUE(ui.infos.empty()) << ui.infos[0];
+    EXPECT_EQ(read(kStatFile), stat);
+    EXPECT_EQ(read(kStatJournalFile), journal);
 }
 
 TEST_F(RecordFullDisk, AGameRecordedWhileAnotherIsPendingKeepsBoth) {
@@ -219,6 +317,7 @@ TEST_F(RecordFullDisk, AGameRecordedWhileAnotherIsPendingKeepsBoth) {
             const RecordsView seen = readBack(st);
             EXPECT_TRUE(seen == first || seen == both) << at;
         }
+        fnFinishPendingRecordChange(st); // the next start
         const RecordsView seen = readBack(st);
         EXPECT_TRUE(seen == first || seen == both) << at << ", room again";
         EXPECT_FALSE(exists(kStatJournalFile)) << at << ", room again";

@@ -8,9 +8,12 @@
 
 namespace kst::testing {
 
-UnwritableFolder::UnwritableFolder(std::string folder) : folder_(std::move(folder)) {
+UnwritableFolder::UnwritableFolder(std::string path, unsigned readOnlyMode)
+    : folder_(std::move(path)) {
+    struct stat info {};
+    if (::stat(folder_.c_str(), &info) == 0) writableMode_ = info.st_mode & 07777;
     if (::geteuid() != 0) {
-        done_ = ::chmod(folder_.c_str(), 0555) == 0;
+        done_ = ::chmod(folder_.c_str(), readOnlyMode) == 0;
         return;
     }
     immutable_ = setImmutable(true);
@@ -21,11 +24,11 @@ UnwritableFolder::~UnwritableFolder() {
     if (immutable_)
         setImmutable(false);
     else if (done_)
-        ::chmod(folder_.c_str(), 0755);
+        ::chmod(folder_.c_str(), writableMode_);
 }
 
 bool UnwritableFolder::setImmutable(bool on) const {
-    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     int flags = 0;
     bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
