@@ -1,9 +1,10 @@
 // Sounds as the player hears them, on the desktop's sound server: how soon a sound starts (from
 // the play call to the server beginning to play it, a sound still playing being replaced each
-// time; beside it, the time until its first samples were sent at the server's asking), and what
-// the server holds while automatic play takes 40 cards home in Klondike with every sound on, at
-// each speed of the options: the most playback streams open at any moment (the goal: at most 2)
-// and the connections opened meanwhile. Needs a running sound server that is otherwise quiet.
+// time; beside it, the time until its first samples were sent at the server's asking), how soon
+// the server has closed the stream of a sound that was stopped, and what the server holds while
+// automatic play takes 40 cards home in Klondike with every sound on, at each speed of the
+// options: the most playback streams open at any moment (the goal: at most 2) and the
+// connections opened meanwhile. Needs a running sound server that is otherwise quiet.
 // Without sound hardware a pipe sink clocked like a sound card stands in well:
 //   pulseaudio -n --daemonize --load=module-native-protocol-unix
 //     --load="module-pipe-sink file=/tmp/sink use_system_clock_for_timing=yes"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "app/preference_keys.h"
 #include "app/settings_record.h"
@@ -33,6 +35,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const std::string kAutoplay = KESTROVA_PROGRAM_DIR "/SOUNDS/Autoplay.wav";
+const std::string kShuffle = KESTROVA_PROGRAM_DIR "/SOUNDS/Shuffle.wav";
 
 // When sounds got how far on the server, for the thread that waits on them.
 struct Progress {
@@ -83,6 +86,28 @@ void BM_PlayToFirstSample(benchmark::State& state) {
         benchmark::Counter(sentMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayToFirstSample)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A sound stopped while it plays: the time until the server has closed its stream.
+void BM_StopToStreamClosed(benchmark::State& state) {
+    test::PulseWatch watch;
+    if (!watch.watching()) return state.SkipWithError("no sound server");
+    PulseSoundOutput out;
+    const auto until = [&](int streams) {
+        const auto deadline = Clock::now() + std::chrono::seconds(2);
+        while (watch.streams() != streams && Clock::now() < deadline)
+            std::this_thread::yield();
+        return watch.streams() == streams;
+    };
+    for (auto _ : state) {
+        out.play(kShuffle, SoundMode::Loop);
+        if (!until(1)) return state.SkipWithError("the server opened no stream");
+        const auto asked = Clock::now();
+        out.stop();
+        if (!until(0)) return state.SkipWithError("the stream stayed open");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - asked).count());
+    }
+}
+BENCHMARK(BM_StopToStreamClosed)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StreamsDuringAutoplayFinish(benchmark::State& state) {
     test::PulseWatch watch;
