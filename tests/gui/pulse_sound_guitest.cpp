@@ -15,6 +15,8 @@ namespace {
 const std::string kWon = KESTROVA_PROGRAM_DIR "/SOUNDS/Won.wav";
 const std::string kShuffle = KESTROVA_PROGRAM_DIR "/SOUNDS/Shuffle.wav";
 const std::string kAutoplay = KESTROVA_PROGRAM_DIR "/SOUNDS/Autoplay.wav";
+// Long enough for a sound to start and end on any sink, a null sink's blocks of two seconds too.
+constexpr int kSinkBlockMs = 10000;
 
 } // namespace
 
@@ -99,13 +101,15 @@ class PulseSoundTest : public QObject {
                 out.play(kAutoplay, SoundMode::Async);
                 QTest::qWait(20);
             }
-            QVERIFY(started > 0);
+            // The last of them plays; a null sink starts it only with its next block of two
+            // seconds, and ends it up to two seconds after it has played.
+            QTRY_VERIFY_WITH_TIMEOUT(started > 0, kSinkBlockMs);
             // Sounds asked for faster than the server answers: each replaced one is closed
             // all the same, and the last plays to its end.
             for (int i = 0; i < 10; ++i)
                 out.play(i % 2 ? kAutoplay : kWon, SoundMode::Async);
             QTRY_COMPARE(watch.streams(), 1);
-            QTRY_COMPARE(watch.streams(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(watch.streams(), 0, kSinkBlockMs);
             // A loop goes on past its sound's length until it is stopped.
             out.play(kShuffle, SoundMode::Loop);
             QTest::qWait(fnWaveDurationMs(kShuffle) + 200);
@@ -119,7 +123,7 @@ class PulseSoundTest : public QObject {
             QTRY_COMPARE(watch.streams(), 0);
             // A sound that ends by itself closes its stream.
             out.play(kAutoplay, SoundMode::Wait);
-            QTRY_COMPARE(watch.streams(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(watch.streams(), 0, kSinkBlockMs);
         }
         // The server removes a replaced stream before it opens the next: never two at once.
         QCOMPARE(watch.mostStreams(), 1);
