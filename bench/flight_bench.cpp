@@ -7,99 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <memory>
 
-#include "app/game_def_words.h"
-#include "app/preference_keys.h"
-#include "app/settings_record.h"
-#include "app/shared_state.h"
-#include "engine/cards.h"
-#include "engine/game_life.h"
-#include "engine/piles.h"
-#include "platform/ui_services.h"
+#include "bench_window.h"
 #include "table/card_flight.h"
 #include "table/main_menu.h"
-#include "table/main_window.h"
-#include "table/program_start.h"
 
 using namespace kst;
+using namespace kst::bench;
 
 namespace {
-
-constexpr int kFreeCell = 1, kKlondike = 2;
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "kestrova_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        // Offscreen unless asked for a display (QT_QPA_PLATFORM=xcb with DISPLAY set).
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    return *qApp;
-}
-
-// The program started on a folder of its own, its window 1280 by 800.
-struct Window {
-    QTemporaryDir dir;
-    RecordingUi ui; // answers Yes, shows nothing
-    SharedState st;
-    std::unique_ptr<TfrmMain> w;
-
-    Window() {
-        application();
-        const QDir built(QStringLiteral(KESTROVA_PROGRAM_DIR));
-        for (const char* name : {"KST.RGF", "Images", "SOUNDS", "GAMES.DAT", "Demos"})
-            QFile::link(built.absoluteFilePath(name), dir.filePath(name));
-        fnGlobalsCreate(st, dir.path().toStdString() + "/");
-        st.ui = &ui;
-        w = fnStartProgram(st);
-        // No game chooser and no tip: the benchmark deals what it measures.
-        w->flags.FirstActivationPending = false;
-        w->showNormal();
-        w->resize(1280, 800);
-        QApplication::processEvents();
-        // The game-won window of a finished game closes at once.
-        closer.setInterval(5);
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        closer.start();
-    }
-    QTimer closer;
-    void deal(int game, int speed, bool animate) {
-        st.records = nullptr;
-        fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(game));
-        fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "1234567");
-        fnSetPrefField(st.prefs, pref::SpeedMoveCard, pref::SpeedMoveCardW, std::to_string(speed));
-        fnSetPrefField(st.prefs, pref::WinningAnimation, pref::WinningAnimationW, "N");
-        fnSetPrefField(st.prefs, pref::DealAnimation, pref::DealAnimationW, animate ? "Y" : "N");
-        fnSetPrefField(st.prefs, pref::SoundsEnabled, pref::SoundsEnabledW, "N");
-        if (w->autoplayOn()) w->runCommand(Command::Autoplay);
-        fnGameOver(st);
-        fnPrepareTableForGame(st);
-        fnStartNewGame(st, true, animate, 1, false);
-        QApplication::processEvents();
-    }
-};
-
-Window& window() {
-    static Window* shared = new Window; // lives until the process ends, with the application
-    return *shared;
-}
-
-// The speeds the options offer, slowest first.
-void eachSpeed(benchmark::internal::Benchmark* b) {
-    for (int speed : {50, 25, 10, 3, 0})
-        b->Arg(speed);
-}
 
 void BM_FlightStep(benchmark::State& state) {
     Window& win = window();
@@ -126,23 +42,6 @@ void BM_FreeCellDealAnimation(benchmark::State& state) {
         win.deal(kFreeCell, int(state.range(0)), true);
 }
 BENCHMARK(BM_FreeCellDealAnimation)->Apply(eachSpeed)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Foundations from ace to three, each suit's king to four on a tableau pile of its own with the
-// four on top, the stock and the waste empty: automatic play takes the 40 cards home.
-void fortyCardsToGo(SharedState& st) {
-    for (auto& pile : st.StockPiles)
-        pile.clear();
-    for (auto& pile : st.TableauPiles)
-        pile.clear();
-    for (auto& pile : st.FoundationPiles)
-        pile.clear();
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 1; rank <= 3; ++rank)
-            fnAppendCardToList(st, st.FoundationPiles, suit, 13 * suit + rank, "1");
-        for (int rank = 13; rank >= 4; --rank)
-            fnAppendCardToList(st, st.TableauPiles, suit, 13 * suit + rank, "1");
-    }
-}
 
 void BM_KlondikeAutoplayFinish(benchmark::State& state) {
     Window& win = window();

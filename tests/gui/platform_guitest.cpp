@@ -150,6 +150,17 @@ class PlatformGuiTest : public QObject {
         qputenv("PATH", path);
     }
 
+    // A launcher that goes lets go of the links it opened, without a word from the toolkit.
+    void aLauncherUnregistersItsLinksWhenItGoes() {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        {
+            RecordingUi ui;
+            UrlLauncher launcher(ui);
+            launcher.install();
+        }
+        initTestCase(); // this test's own handlers again
+    }
+
     void textCrossesTheEdgeByteForByte() {
         QCOMPARE(fnQtText("\x80 caf\xE9"), QString::fromUtf8("\u20AC caf\u00E9"));
         QCOMPARE(fnBytesText(QString::fromUtf8("\u20AC\u4E2D\u00E9")), std::string("\x80?\xE9"));

@@ -1,11 +1,12 @@
 // Sound output to the sound server: never hangs, silent without a server, plays in real time
-// where one answers.
+// where one answers, one sound at a time over one connection.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/gui/pulse_sound.h"
 #include "platform/wave_file.h"
+#include "support/gui/pulse_watch.h"
 
 using namespace kst;
 
@@ -13,6 +14,9 @@ namespace {
 
 const std::string kWon = KESTROVA_PROGRAM_DIR "/SOUNDS/Won.wav";
 const std::string kShuffle = KESTROVA_PROGRAM_DIR "/SOUNDS/Shuffle.wav";
+const std::string kAutoplay = KESTROVA_PROGRAM_DIR "/SOUNDS/Autoplay.wav";
+// Long enough for a sound to start and end on any sink, a null sink's blocks of two seconds too.
+constexpr int kSinkBlockMs = 10000;
 
 } // namespace
 
@@ -46,6 +50,7 @@ class PulseSoundTest : public QObject {
 
     void withoutAServerPlaysAreSilentAndQuick() {
         // An address where no server listens stands for a machine without sound.
+        const QByteArray server = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
         QElapsedTimer t;
         t.start();
@@ -55,7 +60,10 @@ class PulseSoundTest : public QObject {
                 out.play(kWon, SoundMode::Wait);
             out.play(kShuffle, SoundMode::Loop);
         }
-        qunsetenv("PULSE_SERVER");
+        if (server.isEmpty())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", server);
         // No wait for a sound nobody hears.
         QVERIFY2(t.elapsed() < fnWaveDurationMs(kWon), qPrintable(QString::number(t.elapsed())));
     }
@@ -77,8 +85,49 @@ class PulseSoundTest : public QObject {
             QTest::qWait(fnWaveDurationMs(kShuffle) + 200);
             t.restart();
         }
-        // ... and its thread lets go of the server promptly.
+        // ... and the output lets go of the server promptly.
         QVERIFY2(t.elapsed() < 200, qPrintable(QString::number(t.elapsed())));
+    }
+
+    void soundsReplaceEachOtherOnOneStreamOfOneConnection() {
+        test::PulseWatch watch;
+        if (!watch.watching()) QSKIP("no sound server on this machine");
+        std::atomic<int> started{0};
+        {
+            PulseSoundOutput out;
+            out.setProgressHook([&](SoundProgress p) { started += p == SoundProgress::Started; });
+            // A card home every 20 ms, each with its sound, as automatic play finishes a game.
+            for (int i = 0; i < 40; ++i) {
+                out.play(kAutoplay, SoundMode::Async);
+                QTest::qWait(20);
+            }
+            // The last of them plays; a null sink starts it only with its next block of two
+            // seconds, and ends it up to two seconds after it has played.
+            QTRY_VERIFY_WITH_TIMEOUT(started > 0, kSinkBlockMs);
+            // Sounds asked for faster than the server answers: each replaced one is closed
+            // all the same, and the last plays to its end.
+            for (int i = 0; i < 10; ++i)
+                out.play(i % 2 ? kAutoplay : kWon, SoundMode::Async);
+            QTRY_COMPARE(watch.streams(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(watch.streams(), 0, kSinkBlockMs);
+            // A loop goes on past its sound's length until it is stopped.
+            out.play(kShuffle, SoundMode::Loop);
+            QTest::qWait(fnWaveDurationMs(kShuffle) + 200);
+            QCOMPARE(watch.streams(), 1);
+            out.stop();
+            QTRY_COMPARE(watch.streams(), 0);
+            // A file that plays nothing silences the sound that plays.
+            out.play(kWon, SoundMode::Async);
+            QTRY_COMPARE(watch.streams(), 1);
+            out.play("/nonexistent/sound.wav", SoundMode::Async);
+            QTRY_COMPARE(watch.streams(), 0);
+            // A sound that ends by itself closes its stream.
+            out.play(kAutoplay, SoundMode::Wait);
+            QTRY_COMPARE_WITH_TIMEOUT(watch.streams(), 0, kSinkBlockMs);
+        }
+        // The server removes a replaced stream before it opens the next: never two at once.
+        QCOMPARE(watch.mostStreams(), 1);
+        QCOMPARE(watch.clientsConnected(), 1);
     }
 };
 

@@ -1,11 +1,13 @@
 // The main window opens the record windows from its commands and at the end of a game.
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
+#include "dialogs/game_chooser.h"
 #include "platform/profile_file.h"
 #include "records/ui/game_log_window.h"
 #include "records/ui/game_won_dialog.h"
@@ -16,6 +18,7 @@
 #include "support/started_window.h"
 #include "table/main_window.h"
 #include "table/program_start.h"
+#include "table/table_surface.h"
 
 using namespace kst;
 
@@ -43,6 +46,27 @@ Opened whatOpens(const std::function<void()>& open) {
     return seen;
 }
 
+// Runs `open`, which opens the game chooser, and returns the table as it stands when the chooser
+// shows; the chooser is cancelled before anything else can answer it.
+QImage tableUnderTheChooser(TfrmMain& w, const std::function<void()>& open) {
+    struct Watch : QObject {
+        TfrmMain& w;
+        QImage table;
+        explicit Watch(TfrmMain& w) : w(w) {}
+        bool eventFilter(QObject* chooser, QEvent* e) override {
+            if (e->type() == QEvent::Show) {
+                table = w.table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                QMetaObject::invokeMethod(chooser, "reject", Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } watch(w);
+    w.gameChooser()->installEventFilter(&watch);
+    open();
+    w.gameChooser()->removeEventFilter(&watch);
+    return watch.table;
+}
+
 } // namespace
 
 class RecordCommandsTest : public QObject {
@@ -66,6 +90,41 @@ class RecordCommandsTest : public QObject {
             const Opened seen = whatOpens([&] { win.w->runCommand(command); });
             QCOMPARE(seen.className, QString(window));
         }
+    }
+
+    // Choosing another player ends the game and leaves the table as quitting the game does:
+    // the background alone, with no game running, while the chooser is up and once it has been
+    // cancelled.
+    void aChangeOfPlayerLeavesTheBareTableAsQuittingTheGameDoes() {
+        Window win;
+        win.ui.answer = Answer::Ok;
+        QVERIFY(win.st.GameRunning);
+        const QImage dealt = win.w->table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage quit =
+            tableUnderTheChooser(*win.w, [&] { win.w->runCommand(Command::QuitGame); });
+        QVERIFY(!win.st.GameRunning);
+        QVERIFY(quit != dealt);
+        win.w->runCommand(Command::NewGame);
+        QVERIFY(win.st.GameRunning);
+
+        // Players, then "Player 2", Select, and OK to starting a new game for that player.
+        QTimer select;
+        select.setInterval(20);
+        QObject::connect(&select, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<TfrmOperatori*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            select.stop();
+            dialog->lboOperatori->setCurrentRow(1);
+            dialog->btnSelect->click();
+        });
+        select.start();
+        const QImage changed =
+            tableUnderTheChooser(*win.w, [&] { win.w->runCommand(Command::Players); });
+        QCOMPARE(fnGetPrefField(win.st.prefs, pref::UserDefault, pref::UserDefaultW),
+                 std::string("Player 2"));
+        QVERIFY(!win.st.GameRunning);
+        QCOMPARE(changed, quit);
+        QCOMPARE(win.w->table()->grab().toImage().convertToFormat(QImage::Format_RGB32), quit);
     }
 
     void aNewHiScoreAndAWinOpenTheirWindows() {

@@ -1,13 +1,13 @@
 // Sound output straight to the desktop's sound server through the PulseAudio client library
-// (PipeWire answers it too). Each sound plays on its own thread, so the window never waits for
-// the server. Without a server it stays silent and asks again only now and then, and it never
-// starts one.
+// (PipeWire answers it too), over the one connection the program holds to it. A play returns at
+// once; only a waiting play holds the program, and only for as long as the sound lasts.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "platform/gui/pulse_connection.h"
 #include "platform/sound_output.h"
 
 namespace kst {
@@ -22,16 +22,13 @@ class PulseSoundOutput final : public SoundOutput {
 
     // True when a sound server answers now.
     static bool serverAnswers();
+    // For measuring: called on the sound library's thread as each sound gets that far.
+    void setProgressHook(std::function<void(SoundProgress)> hook);
 
   private:
-    class Server;
-    class Player;
-    void waitForEnd(const Player& player, int durationMs);
+    void waitForEnd(uint64_t id, int durationMs);
 
-    std::unique_ptr<Server> server;
-    std::unique_ptr<Player> current;
-    // Stopped players still letting go of the server; joined once they have.
-    std::vector<std::unique_ptr<Player>> stopping;
+    std::unique_ptr<PulseConnection> connection;
 };
 
 } // namespace kst

@@ -15,11 +15,20 @@ namespace {
 // with whatever code it likes, and is no failure to open the address.
 constexpr qint64 kOpenerFailsWithinMs = 10'000;
 
+constexpr const char* kSchemes[] = {"http", "https", "mailto"};
+
 } // namespace
 
+UrlLauncher::~UrlLauncher() {
+    if (!installed_) return;
+    for (const char* scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
 void UrlLauncher::install() {
-    for (const char* scheme : {"http", "https", "mailto"})
+    for (const char* scheme : kSchemes)
         QDesktopServices::setUrlHandler(scheme, this, "open");
+    installed_ = true;
 }
 
 QProcess* UrlLauncher::launch(const QUrl& url) {

@@ -15,6 +15,8 @@ class UrlLauncher final : public QObject {
     Q_OBJECT
   public:
     explicit UrlLauncher(UiServices& ui, QObject* parent = nullptr) : QObject(parent), ui_(ui) {}
+    // Lets go of the links it opens, so that none is handed to it once it is gone.
+    ~UrlLauncher() override;
     // Opens the address for every http, https and mailto link the program opens from now on.
     void install();
 
@@ -27,6 +29,7 @@ class UrlLauncher final : public QObject {
   private:
     void report(const QUrl& url);
     UiServices& ui_;
+    bool installed_ = false;
 };
 
 } // namespace kst

@@ -274,6 +274,9 @@ void TfrmOperatori::selectPlayer() {
     fnSavePlayers(name);
     accept();
     if (playerChanged) {
+        // The ended game leaves the table as quitting it does: the background alone, until the
+        // chooser deals.
+        if (host_.paintEmptyTable) host_.paintEmptyTable();
         host_.refresh();
         if (host_.openGameChooser) host_.openGameChooser();
     }
