@@ -386,7 +386,8 @@ TEST(ProfileLock, TwoRunningCopiesLoseNoneOfEachOthersChanges) {
 
 TEST(ProfileBatch, WritesOnceWhatSeparateWritesWould) {
     const std::string start = "[Preference]\r\nGame_Name=A\r\nDup=1\r\nDup=2\r\nSame=x\r\n\r\n"
-                              "[Users]\r\nUser001=Anna\r\nUser002=Ben\r\n[Old]\r\nk=1\r\n";
+                              "[Users]\r\nUser001=Anna\r\nUser002=Ben\r\n[Old]\r\nk=1\r\n"
+                              "[Scores]\r\nPlayer 10=a\r\nPlayer 1 = b\r\n";
     // Updates keep the spelling and change the first of equal keys, new keys go to the end of
     // their section, a new section to the end of the file; a key deleted and written again goes
     // to the end, and a value written as it stands changes nothing.
@@ -400,6 +401,8 @@ TEST(ProfileBatch, WritesOnceWhatSeparateWritesWould) {
         ini.eraseSection("Old");
         ini.writeString("Added", "k", "v");
         ini.writeInteger("Added", "n", -5);
+        // A key is its whole name: one that begins another key's name is not that key.
+        ini.writeString("Scores", "Player 1", "c");
     };
     TempDir dir;
     dir.write("ONE.DAT", start);
@@ -422,6 +425,9 @@ TEST(ProfileBatch, WritesOnceWhatSeparateWritesWould) {
         EXPECT_EQ(one.readSection("Users"), (std::vector<std::string>{"User002", "User001"}));
         EXPECT_FALSE(one.sectionExists("Old"));
         EXPECT_EQ(one.readInteger("Added", "n", 0), -5);
+        EXPECT_EQ(one.readSectionValues("Scores"),
+                  (std::vector<std::pair<std::string, std::string>>{{"Player 10", "a"},
+                                                                    {"Player 1", "c"}}));
     }
     EXPECT_EQ(profileFilesWritten() - before, 1u);
     EXPECT_EQ(dir.read("ONE.DAT"), dir.read("MANY.DAT"));
