@@ -305,7 +305,7 @@ void TfrmMain::m_AppActivate() {
 bool TfrmMain::closeQuery() {
     IniFile ini = fnSettingsFile(st);
     const bool confirm = ini.readString(kSectionPreference, "ConfirmQuit", "N") != "N";
-    IniFile::Batch place = ini.batch();
+    const IniFile::Batch place = ini.batch();
     if (isMaximized()) {
         ini.writeString(kSectionPreference, "MainWindowState_Maximized", "Y");
     } else {
@@ -315,7 +315,6 @@ bool TfrmMain::closeQuery() {
         ini.writeInteger(kSectionPreference, "MainWindowState_Width", width());
         ini.writeInteger(kSectionPreference, "MainWindowState_Height", height());
     }
-    place.commit();
     if (st.VictoryAnimationRunning) {
         st.VictoryAnimationRunning = false;
         filter_->restore();
@@ -347,6 +346,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         st.VictoryAnimationRunning = false;
         return;
     }
+    // The window's place and what the close keeps, in one write of the settings file.
+    IniFile ini = fnSettingsFile(st);
+    const IniFile::Batch once = ini.batch();
     if (!closeQuery()) {
         event->ignore();
         return;
