@@ -57,6 +57,8 @@ bool fnAddCustomizedBackground(IniFile& ini, const std::string& text) {
 
 void fnDeleteCustomizedBackground(IniFile& ini, const std::string& text) {
     const std::vector<std::string> entries = fnReadCustomizedBackgrounds(ini);
+    // The later entries move up, in one write of the file.
+    const IniFile::Batch once = ini.batch();
     const std::string gone = fnTrimRight(text);
     int next = 0;
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "app/favourite_games.h"
 
+#include <algorithm>
+
 #include "app/settings_file.h"
 #include "app/text_utils.h"
 
@@ -22,30 +24,30 @@ std::vector<std::string> fnReadFavouriteGames(SharedState& st) {
 
 bool fnWriteFavouriteGames(SharedState& st, const std::vector<std::string>& names) {
     IniFile ini = fnSettingsFile(st);
-    if (!ini.eraseSection(kSectionFavouriteGames)) return false;
+    // The list is replaced in one write of the file: a stop midway keeps the old one whole.
+    IniFile::Batch once = ini.batch();
+    ini.eraseSection(kSectionFavouriteGames);
     const size_t count = std::min(names.size(), size_t(kFavouriteKeys));
     for (size_t n = 0; n < count; ++n)
         if (!ini.writeString(kSectionFavouriteGames, fnFavouriteKey(int(n)), names[n]))
             return false;
-    return true;
+    return once.commit();
 }
 
 void fnRemoveFavouriteGame(SharedState& st, std::string_view name) {
-    IniFile ini = fnSettingsFile(st);
+    const std::vector<std::string> names = fnReadFavouriteGames(st);
     const std::string wanted = fnTrimRight(fnTrimLeft(name));
-    bool found = false;
-    for (int n = 0; n < kFavouriteKeys; ++n) {
-        const std::string key = fnFavouriteKey(n);
-        const std::string value = ini.readString(kSectionFavouriteGames, key, "");
-        if (value.empty()) break;
-        if (found) {
-            // Written under its new key before it leaves the old one: a stop midway loses nothing.
-            if (!ini.writeString(kSectionFavouriteGames, fnFavouriteKey(n - 1), value)) return;
-        } else if (fnTrimRight(fnTrimLeft(value)) != wanted) {
-            continue;
-        }
-        found = true;
-        if (!ini.deleteKey(kSectionFavouriteGames, key)) return;
+    const auto gone = std::find_if(names.begin(), names.end(), [&](const std::string& value) {
+        return fnTrimRight(fnTrimLeft(value)) == wanted;
+    });
+    if (gone == names.end()) return;
+    // The later names move up one place, in one write of the file.
+    IniFile ini = fnSettingsFile(st);
+    const IniFile::Batch once = ini.batch();
+    for (int n = int(gone - names.begin()); n < int(names.size()); ++n) {
+        if (n > gone - names.begin())
+            ini.writeString(kSectionFavouriteGames, fnFavouriteKey(n - 1), names[size_t(n)]);
+        ini.deleteKey(kSectionFavouriteGames, fnFavouriteKey(n));
     }
 }
 

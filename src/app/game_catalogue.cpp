@@ -85,6 +85,7 @@ bool fnStartupReadCatalogue(SharedState& st) {
 
 void fnCheckCurrentGame(SharedState& st) {
     IniFile ini = fnSettingsFile(st);
+    const IniFile::Batch once = ini.batch();
     const auto id = fnStrToInt(fnGetPrefField(st.prefs, pref::Game, pref::GameW));
     const std::string name = id && *id >= 0 ? fnGameNameFromNumber(st, *id) : std::string();
     if (name.empty()) {

@@ -106,6 +106,8 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
     fnGameOver(st);
     if (gameChanged || playerChanged) fnClearPrefCounters(st.prefs);
     IniFile ini = fnSettingsFile(st);
+    // The player, the game and the deal's number in one write of the file.
+    const IniFile::Batch once = ini.batch();
     if (playerChanged && fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, player)) {
         ini.writeString(kSectionPreference, "UserDefault", player);
         st.view->refreshCaption();
@@ -116,8 +118,8 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
     fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, name);
     st.view->gameControlsEnabled(true);
     if (gameChanged) fnPrepareTableForGame(st);
-    fnStartNewGame(st, true, true, 2, false);
     if (writePreferred) fnKeepAsPreferredGame(ini, id, name);
+    fnStartNewGame(st, true, true, 2, false);
     return true;
 }
 

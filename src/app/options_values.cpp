@@ -176,6 +176,8 @@ std::string fnChosenCustomPath(const OptionsValues& v) {
 
 void fnSaveOptions(SharedState& st, const OptionsValues& v) {
     IniFile ini = fnSettingsFile(st);
+    // Every key the dialog holds, in one write of the file.
+    const IniFile::Batch once = ini.batch();
     const auto put = [&](const char* key, const std::string& value) {
         ini.writeString(kSectionPreference, key, value);
     };

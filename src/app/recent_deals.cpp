@@ -37,6 +37,8 @@ std::vector<std::string> fnReadRecentGameNumbers(SharedState& st) {
 
 void fnAddRecentGameNumber(SharedState& st, std::string_view dealNumber) {
     IniFile ini = fnSettingsFile(st);
+    // The numbers move down one place in one write of the file.
+    const IniFile::Batch once = ini.batch();
     std::vector<bool> present;
     const std::vector<std::string> before = readNumbers(ini, present);
     std::vector<std::string> numbers = before;
@@ -48,9 +50,8 @@ void fnAddRecentGameNumber(SharedState& st, std::string_view dealNumber) {
     numbers.insert(numbers.begin(), std::string(dealNumber));
     for (int n = 1; n <= kRecentDealNumbers; ++n) {
         const std::string& value = numbers[size_t(n - 1)];
-        if (present[size_t(n - 1)] && value == before[size_t(n - 1)]) continue;
-        // One failed write is reported by the settings file; the rest would only repeat it.
-        if (!ini.writeString(kSectionGameNumbers, recentKey(n), value)) return;
+        if (!present[size_t(n - 1)] || value != before[size_t(n - 1)])
+            ini.writeString(kSectionGameNumbers, recentKey(n), value);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/text_utils.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
+#include "platform/profile_lock.h"
 
 namespace kst {
 
@@ -126,6 +127,7 @@ bool fnImagesFileExists(const SharedState& st, const std::string& name) {
 
 void fnCheckNamedSettings(SharedState& st, const InstalledAssets& assets, PreferenceLoad& load) {
     IniFile ini = fnSettingsFile(st);
+    const IniFile::Batch once = ini.batch();
     checkCardSize(st, ini);
     checkFaceSet(st, ini, assets, load.colourAdvice);
     checkDeckBack(st, ini);
@@ -133,6 +135,17 @@ void fnCheckNamedSettings(SharedState& st, const InstalledAssets& assets, Prefer
     checkPointer(st, ini, assets);
     checkNumbers(st, ini);
     load.cursor = fnStrToInt(field(st, pref::Cursor, pref::CursorW)).value_or(kDefaultCursor);
+}
+
+PreferenceLoad fnLoadAndCheckPreferences(SharedState& st, int64_t colorCount,
+                                         const InstalledAssets& assets) {
+    IniFile ini = fnSettingsFile(st);
+    // The run count is worked out from the value read: the lock is held until it is written.
+    const ProfileWriteLock counting(ini.path());
+    const IniFile::Batch once = ini.batch();
+    PreferenceLoad load = fnLoadPreferences(st, colorCount);
+    fnCheckNamedSettings(st, assets, load);
+    return load;
 }
 
 } // namespace kst

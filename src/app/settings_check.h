@@ -5,6 +5,7 @@
 // that one bad value can never stop a start. Nothing is shown: the player could not act on it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,5 +27,10 @@ bool fnImagesFileExists(const SharedState& st, const std::string& name);
 
 // Checks the loaded settings and corrects what names nothing; load.cursor follows the pointer.
 void fnCheckNamedSettings(SharedState& st, const InstalledAssets& assets, PreferenceLoad& load);
+
+// The start's load of the settings (fnLoadPreferences) and their check, with every correction and
+// the run count in one write of the settings file.
+PreferenceLoad fnLoadAndCheckPreferences(SharedState& st, int64_t colorCount,
+                                         const InstalledAssets& assets);
 
 } // namespace kst

@@ -132,6 +132,9 @@ IniFile fnSettingsFile(SharedState& st) {
 
 PreferenceLoad fnLoadPreferences(SharedState& st, int64_t colorCount) {
     IniFile ini = fnSettingsFile(st);
+    // Two copies started together count two starts; every correction goes into one write.
+    const ProfileWriteLock counting(ini.path());
+    const IniFile::Batch once = ini.batch();
     PreferenceLoad out;
     bool lowColour = colorCount <= 256;
     out.toolbarLarge = ini.readString(kSectionPreference, "ToolBar_Large", "N") == "Y";
@@ -160,12 +163,8 @@ PreferenceLoad fnLoadPreferences(SharedState& st, int64_t colorCount) {
     if (!usablePlayer(fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW)))
         firstStartPlayers(st, ini);
 
-    {
-        // Two copies started together count two starts.
-        ProfileWriteLock counting(ini.path());
-        int runs = ini.readInteger(kSectionParameters, "Run_Exe", 0);
-        if (runs < kRunCountLimit) ini.writeInteger(kSectionParameters, "Run_Exe", runs + 1);
-    }
+    const int runs = ini.readInteger(kSectionParameters, "Run_Exe", 0);
+    if (runs < kRunCountLimit) ini.writeInteger(kSectionParameters, "Run_Exe", runs + 1);
     return out;
 }
 

@@ -26,8 +26,10 @@ void fnRunCustomizeRulesDialog(TfrmMain& main) {
         fnClearPrefCounters(st.prefs);
         fnSetPrefField(st.prefs, pref::Game, pref::GameW, fnIntToZeroPadStr(id, 4));
         fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, name);
-        // The new game is the player's game from now on, also at the next start.
+        // The new game is the player's game from now on, also at the next start: written with
+        // its deal's number in one write of the file.
         IniFile ini = fnSettingsFile(st);
+        const IniFile::Batch once = ini.batch();
         fnKeepAsPreferredGame(ini, id, name);
         if (fnPrepareTableForGame(st)) fnStartNewGame(st, true, true, 2, false);
     };

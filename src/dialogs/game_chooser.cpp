@@ -552,6 +552,9 @@ void TfrmOpenGame::okClicked() {
     }
     const std::string name = fnBytesText(node->text(0));
     IniFile ini = fnSettingsFile(st);
+    // The game, the switch and what choosing the game changes, with its deal's number, in one
+    // write of the settings file.
+    const IniFile::Batch once = ini.batch();
     fnWritePreferredGame(ini, code, name, nodeCode(node->parent()));
     ini.writeString(kSectionPreference, "Open_Preview_Game", chkPreview->isChecked() ? "Y" : "N");
     QApplication::processEvents();

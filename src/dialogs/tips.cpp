@@ -159,6 +159,7 @@ void TfrmTips::done(int result) {
     if (!saved_) {
         saved_ = true;
         IniFile ini = fnSettingsFile(st);
+        const IniFile::Batch once = ini.batch();
         ini.writeInteger(kSectionPreference, "Tips_Num", page());
         ini.writeString(kSectionPreference, "Tips_StartUp", chkStartup->isChecked() ? "Y" : "N");
     }

@@ -4,6 +4,7 @@
 #include "app/game_def_words.h"
 #include "app/preference_keys.h"
 #include "app/recent_deals.h"
+#include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "engine/autoplay.h"
@@ -64,6 +65,9 @@ bool fnStartNewGame(SharedState& st, bool newDeal, bool animate, int dealMode, b
     }
     // The deals of demonstrations are not the player's.
     if (!st.DemoMode) fnAddRecentGameNumber(st, fnDealDigits(st));
+    // What the action that deals changed of the settings, with the deal's number, is on disk
+    // before the deal is shown and played.
+    fnSettingsFile(st).writePending();
     st.GameRunning = true;
     st.GameWonFlag = false;
     st.view->showScore(fnCurrentScore(st));

@@ -1,5 +1,7 @@
 #include "platform/profile_file.h"
 
+#include <atomic>
+#include <cerrno>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -196,10 +198,6 @@ ParsedFiles& parsedFiles() {
     return files;
 }
 
-std::shared_ptr<const ParsedLines> load(const std::string& path) {
-    return parsedFiles().current(path);
-}
-
 // The lines of a file about to be changed, read from disk whatever is kept of it: a change is
 // never built on anything but the file as it is. False when the file is there but cannot be
 // read, as rewriting it would lose what it holds.
@@ -209,12 +207,15 @@ bool loadForWrite(const std::string& path, Lines& lines) {
     return readable;
 }
 
+std::atomic<uint64_t> filesWritten{0};
+
 bool save(const std::string& path, Lines lines) {
     std::string out;
     for (const Line& line : lines) {
         out += line.text;
         out += "\r\n";
     }
+    ++filesWritten;
     if (!fnWriteFileAtomic(path, out)) {
         parsedFiles().forget(path);
         return false;
@@ -265,7 +266,145 @@ bool writableName(std::string_view name, char forbidden) {
     return true;
 }
 
+// One change of a file, kept as asked so that it can be made again on the file as it is on disk
+// when it is written.
+struct Change {
+    enum Kind { Set, DeleteKey, EraseSection };
+    Kind kind;
+    std::string section, key, value;
+};
+using Changes = std::vector<Change>;
+
+bool storable(const Change& change) {
+    return change.kind != Change::Set ||
+           (writableName(change.section, ']') && writableName(change.key, '='));
+}
+
+// Makes the change in the lines; false when they stay as they were.
+bool apply(Lines& lines, const Change& change) {
+    size_t at, begin, end;
+    switch (change.kind) {
+    case Change::DeleteKey:
+        if (!findKey(lines, change.section, change.key, at)) return false;
+        lines.erase(lines.begin() + ptrdiff_t(at));
+        return true;
+    case Change::EraseSection:
+        if (!findSection(lines, change.section, begin, end)) return false;
+        lines.erase(lines.begin() + ptrdiff_t(begin), lines.begin() + ptrdiff_t(end));
+        return true;
+    case Change::Set:
+        break;
+    }
+    // A line break inside a value would start a new line of the file: it becomes a blank.
+    std::string clean(change.value);
+    for (char& c : clean)
+        if (c == '\r' || c == '\n') c = ' ';
+    if (findKey(lines, change.section, change.key, at)) {
+        std::string text = concat({lines[at].name, "=", clean});
+        if (text == lines[at].text) return false;
+        lines[at] = classify(std::move(text));
+    } else if (findSection(lines, change.section, begin, end)) {
+        size_t insert = end;
+        while (insert > begin + 1 && trimmed(lines[insert - 1].text).empty())
+            --insert;
+        lines.insert(lines.begin() + ptrdiff_t(insert), classify(concat({change.key, "=", clean})));
+    } else {
+        if (!lines.empty() && !trimmed(lines.back().text).empty()) lines.push_back(classify(""));
+        lines.push_back(classify(concat({"[", change.section, "]"})));
+        lines.push_back(classify(concat({change.key, "=", clean})));
+    }
+    return true;
+}
+
+// Makes the changes on the file as it is on disk, under the lock, in one write. Changes that
+// leave the file as it is write nothing. On false the file is as it was, and errno tells why when
+// the lock was not to be had.
+bool write(const std::string& path, const Changes& changes) {
+    if (changes.empty()) return true;
+    ProfileWriteLock lock(path);
+    if (!lock.held()) {
+        errno = lock.error();
+        return false;
+    }
+    Lines lines;
+    if (!loadForWrite(path, lines)) return false;
+    bool changed = false;
+    for (const Change& change : changes)
+        changed = apply(lines, change) || changed;
+    return !changed || save(path, std::move(lines));
+}
+
+// The changes a thread has collected in its open batches (ProfileBatch), by file; reads of that
+// thread see them before they are written.
+struct Pending {
+    Changes changes;
+    // What reads are served meanwhile: the file as it was last read, with the changes made.
+    std::shared_ptr<const ParsedLines> base, view;
+    size_t viewChanges = 0;
+};
+
+std::unordered_map<std::string, Pending>& pendingFiles() {
+    thread_local std::unordered_map<std::string, Pending> files;
+    return files;
+}
+
+std::shared_ptr<const ParsedLines> load(const std::string& path) {
+    auto file = parsedFiles().current(path);
+    auto& pending = pendingFiles();
+    const auto it = pending.find(path);
+    if (it == pending.end() || it->second.changes.empty()) return file;
+    Pending& p = it->second;
+    if (p.base != file || p.viewChanges != p.changes.size() || !p.view) {
+        Lines lines = file->lines;
+        for (const Change& change : p.changes)
+            apply(lines, change);
+        p.view = std::make_shared<const ParsedLines>(std::move(lines));
+        p.base = std::move(file);
+        p.viewChanges = p.changes.size();
+    }
+    return p.view;
+}
+
+// Writes the changes now, or keeps them for the end of this thread's open batch of the file.
+bool change(const std::string& path, Changes changes) {
+    for (const Change& c : changes)
+        if (!storable(c)) return false;
+    auto& pending = pendingFiles();
+    if (const auto it = pending.find(path); it != pending.end()) {
+        for (Change& c : changes)
+            it->second.changes.push_back(std::move(c));
+        return true;
+    }
+    return write(path, changes);
+}
+
 } // namespace
+
+uint64_t profileFilesWritten() {
+    return filesWritten;
+}
+
+ProfileBatch::ProfileBatch(const std::string& path) : path_(path) {
+    outermost_ = pendingFiles().try_emplace(path_).second;
+}
+
+ProfileBatch::~ProfileBatch() {
+    if (!outermost_) return;
+    commit();
+    pendingFiles().erase(path_);
+}
+
+bool ProfileBatch::commit() {
+    return !outermost_ || profileWritePending(path_);
+}
+
+bool profileWritePending(const std::string& path) {
+    const auto it = pendingFiles().find(path);
+    if (it == pendingFiles().end()) return true;
+    const Changes changes = std::move(it->second.changes);
+    it->second = Pending{};
+    return write(path, changes);
+}
 
 bool profileNamesEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -327,47 +466,17 @@ int32_t profileReadInt(const std::string& path, std::string_view section, std::s
     return profileParseInt(profileReadString(path, section, key, ""), value) ? value : def;
 }
 
-namespace {
-
-// Sets one key in the lines; false when the names cannot be stored.
-bool setValue(Lines& lines, std::string_view section, std::string_view key,
-              std::string_view value) {
-    if (!writableName(section, ']') || !writableName(key, '=')) return false;
-    // A line break inside a value would start a new line of the file: it becomes a blank.
-    std::string clean(value);
-    for (char& c : clean)
-        if (c == '\r' || c == '\n') c = ' ';
-
-    size_t at, begin, end;
-    if (findKey(lines, section, key, at)) {
-        lines[at] = classify(concat({lines[at].name, "=", clean}));
-    } else if (findSection(lines, section, begin, end)) {
-        size_t insert = end;
-        while (insert > begin + 1 && trimmed(lines[insert - 1].text).empty())
-            --insert;
-        lines.insert(lines.begin() + ptrdiff_t(insert), classify(concat({key, "=", clean})));
-    } else {
-        if (!lines.empty() && !trimmed(lines.back().text).empty()) lines.push_back(classify(""));
-        lines.push_back(classify(concat({"[", section, "]"})));
-        lines.push_back(classify(concat({key, "=", clean})));
-    }
-    return true;
-}
-
-} // namespace
-
 bool profileWriteString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value) {
     return profileWriteStrings(path, {{section, key, value}});
 }
 
 bool profileWriteStrings(const std::string& path, std::initializer_list<ProfileEntry> entries) {
-    ProfileWriteLock lock(path);
-    Lines lines;
-    if (!loadForWrite(path, lines)) return false;
+    Changes changes;
     for (const ProfileEntry& e : entries)
-        if (!setValue(lines, e.section, e.key, e.value)) return false;
-    return save(path, std::move(lines));
+        changes.push_back(
+            {Change::Set, std::string(e.section), std::string(e.key), std::string(e.value)});
+    return change(path, std::move(changes));
 }
 
 bool profileWriteInt(const std::string& path, std::string_view section, std::string_view key,
@@ -376,23 +485,11 @@ bool profileWriteInt(const std::string& path, std::string_view section, std::str
 }
 
 bool profileDeleteKey(const std::string& path, std::string_view section, std::string_view key) {
-    ProfileWriteLock lock(path);
-    Lines lines;
-    if (!loadForWrite(path, lines)) return false;
-    size_t at;
-    if (!findKey(lines, section, key, at)) return true;
-    lines.erase(lines.begin() + ptrdiff_t(at));
-    return save(path, std::move(lines));
+    return change(path, {{Change::DeleteKey, std::string(section), std::string(key), {}}});
 }
 
 bool profileEraseSection(const std::string& path, std::string_view section) {
-    ProfileWriteLock lock(path);
-    Lines lines;
-    if (!loadForWrite(path, lines)) return false;
-    size_t begin, end;
-    if (!findSection(lines, section, begin, end)) return true;
-    lines.erase(lines.begin() + ptrdiff_t(begin), lines.begin() + ptrdiff_t(end));
-    return save(path, std::move(lines));
+    return change(path, {{Change::EraseSection, std::string(section), {}, {}}});
 }
 
 std::vector<std::string> profileReadSection(const std::string& path, std::string_view section) {

@@ -7,11 +7,13 @@
 // - an update keeps the key's existing spelling; a new key goes at the end of its section and a
 //   new section at the end of the file;
 // - bytes are 8-bit text and pass unchanged; CR LF is written, LF alone is accepted;
-// - every write rewrites the whole file through a temporary file and a rename, so a crash midway
-//   never leaves a torn file. A write returns false when the file could not be replaced; the
-//   file on disk is then unchanged;
+// - every write rewrites the whole file through a temporary file, one sync and a rename, so a
+//   crash midway never leaves a torn file. A write returns false when the file could not be
+//   replaced; the file on disk is then unchanged. A write that changes nothing writes nothing;
 // - every write is built on the file as it is on disk at that moment, under the lock of its
-//   folder (profile_lock.h), so two running copies lose none of each other's keys.
+//   folder (profile_lock.h), so two running copies lose none of each other's keys. A write that
+//   cannot get the lock in time is refused (errno EWOULDBLOCK): never is a file written unlocked;
+// - the changes of one action go into one write through a batch (ProfileBatch, IniFile::batch).
 // A file is read and parsed once and every key is then served from memory, until the file on
 // disk changes (another program's change counts as much as ours) or the program writes it.
 #pragma once
@@ -53,6 +55,36 @@ std::vector<std::pair<std::string, std::string>> profileReadSectionValues(const 
 std::vector<std::string> profileReadSectionNames(const std::string& path);
 bool profileSectionExists(const std::string& path, std::string_view section);
 bool profileValueExists(const std::string& path, std::string_view section, std::string_view key);
+
+// Collects every change of the file at the path that this thread makes while it lives, and
+// writes them in one write, under one lock, when it ends (or at commit). Meanwhile this thread's
+// reads of the file see the changes. The changes are made again on the file as it is on disk when
+// they are written, so another copy's changes made meanwhile are kept. A batch opened while
+// another of the same file is open joins it: the outermost one writes.
+class ProfileBatch {
+  public:
+    explicit ProfileBatch(const std::string& path);
+    ~ProfileBatch();
+    ProfileBatch(const ProfileBatch&) = delete;
+    ProfileBatch& operator=(const ProfileBatch&) = delete;
+
+    // Writes what was collected so far; false, and the file as it was, when the write was
+    // refused. The changes are gone either way; a joined batch writes nothing and says true.
+    bool commit();
+
+  private:
+    std::string path_;
+    bool outermost_ = false;
+};
+
+// Writes the changes this thread's open batch of the file holds so far, at once: for an action
+// whose changes must be on disk before it goes on. The batch stays open. True when there were
+// none.
+bool profileWritePending(const std::string& path);
+
+// How many times the profile layer has written a file so far (each one temporary file, one sync
+// and one rename), for the checks that an action writes once.
+uint64_t profileFilesWritten();
 
 // A number as the integer reads take it: optional sign and decimal digits, or hexadecimal after
 // "$" or "0x"; false on anything else or when it does not fit 32 bits.
@@ -110,6 +142,14 @@ class IniFile {
         return checked(profileEraseSection(path_, section));
     }
 
+    // The changes made through any IniFile of this path while the returned scope lives, written
+    // in one write at its end; a refusal is reported once, as any other write's.
+    class Batch;
+    Batch batch() const;
+    // What this thread's open batch of the file holds so far, written at once
+    // (profileWritePending).
+    bool writePending() { return checked(profileWritePending(path_)); }
+
   private:
     bool checked(bool ok) {
         if (!ok && onWriteRefused_) onWriteRefused_(path_);
@@ -119,5 +159,23 @@ class IniFile {
     std::string path_;
     WriteRefused onWriteRefused_;
 };
+
+class IniFile::Batch {
+  public:
+    explicit Batch(IniFile ini) : ini_(std::move(ini)), batch_(ini_.path()) {}
+    ~Batch() { commit(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    bool commit() { return ini_.checked(batch_.commit()); }
+
+  private:
+    IniFile ini_;
+    ProfileBatch batch_;
+};
+
+inline IniFile::Batch IniFile::batch() const {
+    return Batch(*this);
+}
 
 } // namespace kst

@@ -1,7 +1,7 @@
 #include "platform/profile_lock.h"
 
+#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
@@ -13,11 +13,12 @@ namespace kst {
 
 namespace {
 
-constexpr auto kLongestWait = std::chrono::seconds(5);
+std::atomic<std::chrono::milliseconds::rep> longestWait{5000};
 
 struct HeldFolder {
     int fd = -1;
     int depth = 0;
+    int error = 0; // why the folder is not locked; 0 when it is
 };
 
 // Held by the thread that holds any folder lock, for as long as it does.
@@ -31,27 +32,42 @@ std::map<std::string, HeldFolder>& heldFolders() {
     return folders;
 }
 
-int lockFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) ||
-            std::chrono::steady_clock::now() >= deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+// Locks the folder into held, or sets its error and leaves no descriptor open.
+void lockFolder(const std::string& folder, HeldFolder& held) {
+    held.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held.fd < 0) {
+        held.error = errno;
+        return;
     }
-    return fd;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(longestWait.load());
+    while (::flock(held.fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR) continue;
+        if (error == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        ::close(held.fd);
+        held.fd = -1;
+        held.error = error;
+        return;
+    }
 }
 
 } // namespace
+
+void ProfileWriteLock::setLongestWait(std::chrono::milliseconds wait) {
+    longestWait = wait.count();
+}
 
 ProfileWriteLock::ProfileWriteLock(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     folder_ = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     turns().lock();
     HeldFolder& held = heldFolders()[folder_];
-    if (held.depth++ == 0) held.fd = lockFolder(folder_);
+    if (held.depth++ == 0) lockFolder(folder_, held);
+    error_ = held.error;
 }
 
 ProfileWriteLock::~ProfileWriteLock() {

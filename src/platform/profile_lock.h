@@ -5,21 +5,33 @@
 // folder, is fine; the threads of one program take turns.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace kst {
 
 class ProfileWriteLock {
   public:
-    // Locks the folder of the file at the path. Another copy that keeps it for longer than a few
-    // seconds is waited for no longer: a change made then is better than one lost.
+    // Locks the folder of the file at the path, waiting a few seconds for another copy that
+    // keeps it. A nested lock is held exactly when the outermost one is.
     explicit ProfileWriteLock(const std::string& path);
     ~ProfileWriteLock();
     ProfileWriteLock(const ProfileWriteLock&) = delete;
     ProfileWriteLock& operator=(const ProfileWriteLock&) = delete;
 
+    // Whether the lock is held. Nothing may be written without it: a change made then could
+    // undo one of another copy, or be undone by it.
+    bool held() const { return error_ == 0; }
+    // Why it is not held, as an errno value: EWOULDBLOCK when another copy kept it for longer than
+    // the wait; 0 when it is held.
+    int error() const { return error_; }
+
+    // How long another copy's lock is waited for; tests shorten it.
+    static void setLongestWait(std::chrono::milliseconds wait);
+
   private:
     std::string folder_;
+    int error_ = 0;
 };
 
 } // namespace kst

@@ -243,6 +243,7 @@ namespace kst {
 
 void TfrmCardCounter::fnCardCounterSavePrefs() {
     IniFile ini = fnSettingsFile(st_);
+    const IniFile::Batch once = ini.batch();
     const auto yn = [](bool on) { return on ? "Y" : "N"; };
     ini.writeString(kSectionPreference, "CardCounter_Stock", yn(stockOnly()));
     ini.writeString(kSectionPreference, "CardCounter_Tableau", yn(tableauOnly()));

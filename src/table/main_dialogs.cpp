@@ -145,6 +145,7 @@ void TfrmMain::fnStartupDialogs() {
         if (ini.readString(kSectionPreference, "News_First_Display", "Y") == "Y")
             dialog.chkNotDisplay->hide();
         dialog.exec();
+        const IniFile::Batch once = ini.batch();
         if (dialog.chkNotDisplay->isChecked())
             ini.writeString(kSectionPreference, "News_Question", "N");
         ini.writeString(kSectionPreference, "News_First_Display", "N");

@@ -56,6 +56,7 @@ void TfrmMain::wireDrawing() {
     gfx_.customBackgroundMissing = [this](const std::string& file) {
         st.ui->showInfo("Customized background image not found: " + file);
         IniFile ini = fnSettingsFile(st);
+        const IniFile::Batch once = ini.batch();
         ini.writeString(kSectionPreference, "Customized_Background", "");
         ini.writeString(kSectionPreference, "Background_Def", "Y");
     };

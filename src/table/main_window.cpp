@@ -199,16 +199,15 @@ void TfrmMain::fnInitProgram() {
     st.view = view_.get();
     fnEnsureDataFolder(st);
     fnRemoveOrphanedTempFiles(st);
-    PreferenceLoad load = fnLoadPreferences(st, fnColorCount(this));
     // The pointers were decoded above: a name is usable when its picture was.
     const auto decodedPointer = [this](std::string_view name) {
         return std::any_of(kPointerNames.begin(), kPointerNames.end(), [&](const PointerName& p) {
             return p.name == name && pointers_.count(p.id) > 0;
         });
     };
-    fnCheckNamedSettings(
-        st, {[this](std::string_view name) { return library_.hasBitmap(name); }, decodedPointer},
-        load);
+    PreferenceLoad load = fnLoadAndCheckPreferences(
+        st, fnColorCount(this),
+        {[this](std::string_view name) { return library_.hasBitmap(name); }, decodedPointer});
     fnSetToolbarLarge(load.toolbarLarge, false);
     fnSetToolbarFlat(load.toolbarFlat, false);
     if (load.colourAdvice) fnShowAdvice(st, kColourAdviceText, kColourAdviceKey, 0, this);
@@ -315,6 +314,7 @@ void TfrmMain::m_AppActivate() {
 bool TfrmMain::closeQuery() {
     IniFile ini = fnSettingsFile(st);
     const bool confirm = ini.readString(kSectionPreference, "ConfirmQuit", "N") != "N";
+    const IniFile::Batch place = ini.batch();
     if (isMaximized()) {
         ini.writeString(kSectionPreference, "MainWindowState_Maximized", "Y");
     } else {
@@ -355,6 +355,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         st.VictoryAnimationRunning = false;
         return;
     }
+    // The window's place and what the close keeps, in one write of the settings file.
+    IniFile ini = fnSettingsFile(st);
+    const IniFile::Batch once = ini.batch();
     if (!closeQuery()) {
         event->ignore();
         return;
@@ -366,11 +369,16 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::fnFormClose() {
     fnGameOver(st);
     hide();
-    fnSettingsFile(st).writeString(kSectionPreference, "AutoPlay",
-                                   menu_[Command::Autoplay]->isChecked() ? "Y" : "N");
-    timer1_->stop();
-    fnGlobalsFree(st);
-    if (counter_) counter_->fnCardCounterSavePrefs();
+    {
+        // The switches and places kept at the close, in one write of the settings file.
+        IniFile ini = fnSettingsFile(st);
+        const IniFile::Batch once = ini.batch();
+        ini.writeString(kSectionPreference, "AutoPlay",
+                        menu_[Command::Autoplay]->isChecked() ? "Y" : "N");
+        timer1_->stop();
+        fnGlobalsFree(st);
+        if (counter_) counter_->fnCardCounterSavePrefs();
+    }
     library_.unload();
     // No resize or engine event may reach the released state while the window goes away.
     surface_->resized = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/headless_start.h"
 #include "engine/piles.h"
 #include "platform/file_system.h"
+#include "platform/profile_file.h"
 #include "support/started_window.h"
 
 using namespace kst;
@@ -257,8 +258,11 @@ class CustomizeRulesTest : public QObject {
             QTest::mouseClick(d->btnOK, Qt::LeftButton);
         });
         ui.answer = Answer::Yes;
+        const uint64_t writes = profileFilesWritten();
         w->runCommand(Command::CustomizeRules);
         QVERIFY(seen);
+        // The new game's id, name and deal number in one write of the settings file.
+        QCOMPARE(profileFilesWritten() - writes, uint64_t(1));
         QCOMPARE(fnGetPrefField(st.prefs, pref::Game, pref::GameW), std::string("8000"));
         QVERIFY(st.GameRunning);
         QCOMPARE(int(st.GameDef[gd::CardsPerClick]), 3);

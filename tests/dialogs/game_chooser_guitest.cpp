@@ -140,8 +140,11 @@ class GameChooserTest : public QObject {
         chooser.trvGames->setCurrentItem(childWithCode(all, klondike));
         chooser.cboPlayers->setCurrentIndex(chooser.cboPlayers->findText("Alice"));
         chooser.chkPreview->setChecked(false);
+        const uint64_t writes = profileFilesWritten();
         QTest::mouseClick(chooser.btnOK, Qt::LeftButton);
         QVERIFY(!chooser.isVisible());
+        // The game and the switch in one write of the settings file.
+        QCOMPARE(profileFilesWritten() - writes, uint64_t(1));
         QCOMPARE(p.chosen.size(), size_t(1));
         QCOMPARE(p.chosen[0].id, klondike);
         QCOMPARE(p.chosen[0].name, std::string("Klondike"));

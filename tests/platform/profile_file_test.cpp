@@ -12,6 +12,7 @@
 #include "platform/profile_lock.h"
 #include "support/coarse_file_times.h"
 #include "support/file_size_limit.h"
+#include "support/held_profile_lock.h"
 #include "support/temp_dir.h"
 
 using namespace kst;
@@ -381,4 +382,113 @@ TEST(ProfileLock, TwoRunningCopiesLoseNoneOfEachOthersChanges) {
                                         ""),
                       std::to_string(i));
     EXPECT_EQ(profileReadInt(path, "Parameters", "Run_Exe", 0), 2 * (kKeys / (kKeys / kCounts)));
+}
+
+TEST(ProfileBatch, WritesOnceWhatSeparateWritesWould) {
+    const std::string start = "[Preference]\r\nGame_Name=A\r\nDup=1\r\nDup=2\r\nSame=x\r\n\r\n"
+                              "[Users]\r\nUser001=Anna\r\nUser002=Ben\r\n[Old]\r\nk=1\r\n"
+                              "[Scores]\r\nPlayer 10=a\r\nPlayer 1 = b\r\n";
+    // Updates keep the spelling and change the first of equal keys, new keys go to the end of
+    // their section, a new section to the end of the file; a key deleted and written again goes
+    // to the end, and a value written as it stands changes nothing.
+    const std::function<void(IniFile&)> changes = [](IniFile& ini) {
+        ini.writeString("preference", "GAME_NAME", "B");
+        ini.writeString("Preference", "dup", "3");
+        ini.writeString("Preference", "Same", "x");
+        ini.writeString("Preference", "New", "n");
+        ini.deleteKey("Users", "User001");
+        ini.writeString("Users", "User001", "Cara");
+        ini.eraseSection("Old");
+        ini.writeString("Added", "k", "v");
+        ini.writeInteger("Added", "n", -5);
+        // A key is its whole name: one that begins another key's name is not that key.
+        ini.writeString("Scores", "Player 1", "c");
+    };
+    TempDir dir;
+    dir.write("ONE.DAT", start);
+    dir.write("MANY.DAT", start);
+    IniFile many(dir.file("MANY.DAT"));
+    changes(many);
+
+    IniFile one(dir.file("ONE.DAT"));
+    const uint64_t before = profileFilesWritten();
+    {
+        const IniFile::Batch outer = one.batch();
+        {
+            // A batch opened inside another joins it.
+            const IniFile::Batch inner = one.batch();
+            changes(one);
+        }
+        EXPECT_EQ(dir.read("ONE.DAT"), start) << "nothing is written before the batch ends";
+        // The batch's own reads see its changes.
+        EXPECT_EQ(one.readString("Preference", "Game_Name", ""), "B");
+        EXPECT_EQ(one.readSection("Users"), (std::vector<std::string>{"User002", "User001"}));
+        EXPECT_FALSE(one.sectionExists("Old"));
+        EXPECT_EQ(one.readInteger("Added", "n", 0), -5);
+        EXPECT_EQ(one.readSectionValues("Scores"),
+                  (std::vector<std::pair<std::string, std::string>>{{"Player 10", "a"},
+                                                                    {"Player 1", "c"}}));
+    }
+    EXPECT_EQ(profileFilesWritten() - before, 1u);
+    EXPECT_EQ(dir.read("ONE.DAT"), dir.read("MANY.DAT"));
+
+    // A batch whose values are those of the file writes nothing.
+    {
+        const IniFile::Batch again = one.batch();
+        one.writeString("Preference", "Game_Name", "B");
+        one.writeString("Users", "User001", "Cara");
+        one.deleteKey("Old", "k");
+    }
+    EXPECT_EQ(profileFilesWritten() - before, 1u);
+}
+
+TEST(ProfileBatch, KeepsWhatAnotherCopyWroteMeanwhile) {
+    TempDir dir;
+    const std::string path = dir.file("CFG.DAT");
+    dir.write("CFG.DAT", "[A]\r\nk=1\r\n");
+    ProfileBatch batch(path);
+    ASSERT_TRUE(profileWriteString(path, "A", "mine", "2"));
+    dir.write("CFG.DAT", "[A]\r\nk=1\r\ntheirs=3\r\n"); // another copy's write
+    EXPECT_TRUE(batch.commit());
+    EXPECT_EQ(dir.read("CFG.DAT"), "[A]\r\nk=1\r\ntheirs=3\r\nmine=2\r\n");
+}
+
+TEST(ProfileLock, AWriteThatCannotGetTheLockIsRefusedAndLeavesTheFileAsItWas) {
+    const std::string start = "[A]\r\nk=1\r\nm=2\r\n";
+    const std::pair<const char*, std::function<bool(IniFile&)>> writes[] = {
+        {"one key", [](IniFile& ini) { return ini.writeString("A", "k", "9"); }},
+        {"a key deleted", [](IniFile& ini) { return ini.deleteKey("A", "k"); }},
+        {"a section erased", [](IniFile& ini) { return ini.eraseSection("A"); }},
+        {"a batch",
+         [](IniFile& ini) {
+             IniFile::Batch batch = ini.batch();
+             ini.writeString("A", "k", "9");
+             ini.writeString("B", "n", "new");
+             return batch.commit();
+         }},
+    };
+    for (const auto& [name, write] : writes) {
+        TempDir dir;
+        dir.write("CFG.DAT", start);
+        int refusals = 0;
+        IniFile ini(dir.file("CFG.DAT"), [&](const std::string&) { ++refusals; });
+        {
+            const test::HeldProfileLock otherCopy(dir.path());
+            ASSERT_TRUE(otherCopy.held());
+            errno = 0;
+            EXPECT_FALSE(write(ini)) << name;
+            EXPECT_EQ(errno, EWOULDBLOCK) << name;
+            EXPECT_EQ(refusals, 1) << name;
+            EXPECT_EQ(dir.read("CFG.DAT"), start) << name;
+            EXPECT_EQ(ini.readString("A", "k", ""), "1")
+                << name << ": nothing refused is read back";
+        }
+        size_t entries = 0;
+        for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path()))
+            ++entries;
+        EXPECT_EQ(entries, 1u) << name << ": no temporary file stays behind";
+        // Once the other copy lets go, the same write goes through.
+        EXPECT_TRUE(write(ini)) << name;
+        EXPECT_NE(dir.read("CFG.DAT"), start) << name;
+    }
 }

@@ -552,10 +552,13 @@ class RecordWindowsTest : public QObject {
         QVERIFY(p.read(kStatFile).find("[0002]\r\nPlayer 1") != std::string::npos ||
                 p.read(kStatFile).find("Player 10=") != std::string::npos);
 
-        // Choosing the same player closes without ending the game; the list is saved.
+        // Choosing the same player closes without ending the game; the list is saved, with the
+        // current player, in one write of the settings file.
         dialog.lboOperatori->setCurrentRow(1);
         dialog.show();
+        const uint64_t writes = profileFilesWritten();
         dialog.selectPlayer();
+        QCOMPARE(profileFilesWritten() - writes, uint64_t(1));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(gamesEnded, 0);
         QCOMPARE(choosers, 0);

@@ -286,12 +286,16 @@ void TfrmOperatori::fnSavePlayers(const std::string& current) {
     BusyCursor busy;
     fnDelayProcessMessages(100);
     fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, current);
-    IniFile ini = fnSettingsFile(st);
-    if (changed_)
-        for (int n = 1; n <= kPlayerSlots; ++n)
-            ini.writeString(kSectionUsers, userKey(n),
-                            size_t(n) <= players_.size() ? players_[size_t(n - 1)] : "");
-    ini.writeString(kSectionPreference, "UserDefault", current);
+    {
+        // The players and the current one in one write of the file.
+        IniFile ini = fnSettingsFile(st);
+        const IniFile::Batch once = ini.batch();
+        if (changed_)
+            for (int n = 1; n <= kPlayerSlots; ++n)
+                ini.writeString(kSectionUsers, userKey(n),
+                                size_t(n) <= players_.size() ? players_[size_t(n - 1)] : "");
+        ini.writeString(kSectionPreference, "UserDefault", current);
+    }
     if (host_.updateCaption) host_.updateCaption();
     hide();
     host_.refresh();
