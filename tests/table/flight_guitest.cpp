@@ -300,7 +300,7 @@ void FlightTest::flightsArePaintedStepByStep_data() {
         const std::vector<int> grid = t.gridCards();
         fnExecuteMove(t.st, 0, "Selezionate_Dest");
         // Once both are down the gaps close: the card after the first stands in its slot.
-        QCOMPARE(t.placeOf(grid[1]), t.starts[0]);
+        QCOMPARE(t.placeOf(grid[2]), t.starts[0]);
     });
     QTest::newRow("grid stock deal") << kDecade << 1 << false << false << Do([](Table& t) {
         for (int press = 0; press < 8; ++press)
