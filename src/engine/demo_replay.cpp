@@ -27,6 +27,16 @@ void showPosition(SharedState& st) {
     st.view->demoPosition(fnDemoPosition(st), fnDemoLastPosition(st));
 }
 
+// The player's game gives way to the demonstration unrecorded: neither won nor lost.
+void abandonGame(SharedState& st) {
+    if (!st.GameRunning) return;
+    st.GameRunning = false;
+    st.GameWonFlag = false;
+    fnStopGameClock(st);
+    st.view->gameRunningChanged(false);
+    st.view->clockChanged();
+}
+
 } // namespace
 
 int fnDemoPosition(const SharedState& st) {
@@ -56,8 +66,7 @@ void fnToggleDemo(SharedState& st) {
         }
         if (!fnReadSavedGame(st, path, true, demo)) return;
         if (!fnConfirmQuitGame(st, "")) return;
-        // The game given up for the demonstration counts like any other given-up game.
-        fnGameOver(st);
+        abandonGame(st);
         st.DemoMode = true;
         st.view->demoModeChanged(true);
         fnInstallSavedGame(st, demo, path, true);
@@ -73,15 +82,9 @@ void fnToggleDemo(SharedState& st) {
     while (fnUndoSteps(st) > 0)
         fnUndoRedo(st, true, true);
     st.PlayState[ps::ReplayTrackStart] = 0;
+    // Switched off, the demonstration's deal stays on the table, with its number in the caption
+    // and its score, though no game runs: a restart plays it.
     fnRecalcScore(st);
-    if (!st.DemoMode) {
-        // The table shows no game after the demonstration: neither its deal number in the
-        // caption nor its score.
-        fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "");
-        fnSetPrefField(st.prefs, pref::Score, pref::ScoreW, "0");
-        st.view->refreshCaption();
-        st.view->showScore(0);
-    }
     showPosition(st);
     st.view->tableChanged();
 }

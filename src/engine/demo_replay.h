@@ -9,7 +9,9 @@ namespace kst {
 
 struct SharedState;
 
-// Switches demo mode on or off.
+// Switches demo mode on or off. On: the running game is abandoned without a record (neither won
+// nor lost) and the demonstration is loaded and rewound. Off: the demonstration is rewound and
+// its deal stays on the table, with its number in the caption, while no game runs.
 void fnToggleDemo(SharedState& st);
 // Replays from one position to another. A step of one position plays its sound and redraws
 // like the undo and redo commands; longer jumps are silent and redraw once at the end. Demo

@@ -77,7 +77,8 @@ void fnRemoveSelectionBranch(SharedState& st, MoveCall& call) {
     int spread = st.GameDef[gd::TableauSpread];
     std::string& sel = selection(st);
     fnPushPileHistory(st, true, false);
-    std::vector<std::pair<int, CardSpot>> noted;
+    const std::string gridBefore(fnPile(st.TableauPiles, 0));
+    std::vector<int> leftGrid;
     while (!sel.empty()) {
         int card = fnCardAt(sel, 0);
         sel.erase(0, 3);
@@ -85,10 +86,11 @@ void fnRemoveSelectionBranch(SharedState& st, MoveCall& call) {
         if (spread == kRowSpread) {
             bool stockGroup = from.pileKind == kind::Stock || from.pileKind == kind::Waste;
             stockGroup ? fnRemoveCard(st, card) : fnBlankCard(st, card);
-        } else if (spread == kGridSpread) {
-            // The grid closes its gaps once all the cards are out, and only then is it shown.
-            noted.emplace_back(card, from);
-            continue;
+        } else if (spread == kGridSpread && from.pileKind == kind::Tableau) {
+            // The card leaves its slot but its gap stays: the other cards keep their places
+            // while the pair flies.
+            fnFindCardInPile(st.TableauPiles, 0, card, FindDelete);
+            leftGrid.push_back(card);
         } else {
             fnRemoveCard(st, card);
         }
@@ -96,15 +98,13 @@ void fnRemoveSelectionBranch(SharedState& st, MoveCall& call) {
         st.view->cardMoved({card, 1, from.name(), from.slot, fnPileName(kind::SecondWaste, 0)});
         st.view->countCard(card, kind::SecondWaste, true, true);
     }
-    for (const auto& [card, from] : noted) {
-        fnFindCardInPile(st.TableauPiles, 0, card, FindDeleteWithGap);
-        fnAppendCardToList(st, st.StockPiles, kSecondWasteIndex, card, "1");
+    if (!leftGrid.empty()) {
+        // Then the gaps close, and the cards after them move up at once.
+        st.TableauPiles[0] = gridBefore;
+        for (int card : leftGrid)
+            fnFindCardInPile(st.TableauPiles, 0, card, FindDeleteWithGap);
+        st.view->tableChanged();
     }
-    for (const auto& [card, from] : noted) {
-        st.view->cardMoved({card, 1, from.name(), from.slot, fnPileName(kind::SecondWaste, 0)});
-        st.view->countCard(card, kind::SecondWaste, true, true);
-    }
-    if (!noted.empty()) st.view->tableChanged();
     int type = st.GameDef[gd::GameType];
     if (type == 25 || type == 26) call.leftTableau = true;
     call.counted = true;

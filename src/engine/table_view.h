@@ -17,7 +17,8 @@ enum class Flight { Cards, Redeal, None };
 // `fromSlot` (0-based from the bottom), for pile `to`, where it now lies at `toSlot` (-1: the
 // moved cards are the pile's top). Pile names: "Mazzo" (stock), "Mazzo_Vis" (waste),
 // "Mazzo_Waste" (second waste), "Dest"n, "Fila"n, "Appogg"n. The piles already hold the new
-// position; the cards the move put down after this one are not there yet.
+// position; the cards the move put down after this one are not there yet. A card that leaves a
+// grid leaves its gap there, so the others keep their slots until the move closes the gaps.
 struct CardMove {
     int card = 0;
     int cards = 1;

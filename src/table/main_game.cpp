@@ -29,6 +29,7 @@ namespace kst {
 
 void TfrmMain::showNewDeal(bool animate) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    gfx_.showsDealWithoutGame = false;
     if (counter_ && counter_->isVisible()) {
         counter_->fnCardCounterPrepare();
         counter_->repaint();
@@ -85,6 +86,7 @@ void TfrmMain::closeFromEngine() {
 }
 
 void TfrmMain::demoModeChanged() {
+    gfx_.showsDealWithoutGame = !st.DemoMode;
     placePanels();
     fnRedrawTable();
 }

@@ -151,6 +151,7 @@ void TfrmMain::fnRedrawTable() {
 }
 
 void TfrmMain::fnPaintEmptyTable() {
+    gfx_.showsDealWithoutGame = false;
     fnPaintBackgroundFromSettings(gfx_, Canvas::Table);
     fnPaintTableFromBuffer(gfx_);
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <tuple>
 
-#include "app/game_def_words.h"
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "engine/cards.h"
@@ -95,11 +94,7 @@ bool fnMoveFlies(TfrmMain& w, const CardMove& m) {
     if (!table || !table->isVisible() || !st.GameRunning) return false;
     if (table->mouse() && table->mouse()->delivers(m.card)) return false;
     const PileId from = fnParsePileName(m.from), to = fnParsePileName(m.to);
-    // A grid's slots move as its gaps close: where a card stood is not known afterwards.
-    const bool grid = st.GameDef[gd::TableauSpread] == spread::Grid &&
-                      (from.kind == PileKind::Tableau || to.kind == PileKind::Tableau);
-    return !grid && from.kind != PileKind::None && to.kind != PileKind::None &&
-           fnPilePlaced(st, from);
+    return from.kind != PileKind::None && to.kind != PileKind::None && fnPilePlaced(st, from);
 }
 
 void fnFlyMove(TfrmMain& w, const CardMove& m) {

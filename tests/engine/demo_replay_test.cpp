@@ -17,10 +17,12 @@ namespace {
 struct DemoReplay : ::testing::Test {
     test::PlayProgram p;
     std::vector<std::string> demoDeal, demoEnd;
+    std::string demoNumber;
 
     void SetUp() override {
         ASSERT_TRUE(fnSelectGame(p.st, 1, "FreeCell", "Player 2", false));
         demoDeal = p.st.TableauPiles;
+        demoNumber = p.field(pref::DealNumber, pref::DealNumberW);
         test::playMoves(p.st, 40);
         demoEnd = p.st.TableauPiles;
         p.dir.write("Demos/G0001.GAM", "");
@@ -42,7 +44,8 @@ TEST_F(DemoReplay, SwitchingOnRewindsTheDemonstrationToItsDeal) {
     fnToggleDemo(p.st);
     EXPECT_TRUE(p.st.DemoMode);
     EXPECT_EQ(p.ui.questions, std::vector<std::string>{"Quit this game?"});
-    EXPECT_EQ(p.records.games.size(), 1u); // the player's game was given up
+    // The player's game was abandoned: neither won nor lost.
+    EXPECT_TRUE(p.records.games.empty());
     EXPECT_EQ(p.st.TableauPiles, demoDeal);
     EXPECT_EQ(fnUndoSteps(p.st), 0);
     EXPECT_EQ(fnRedoSteps(p.st), 40);
@@ -89,17 +92,22 @@ TEST_F(DemoReplay, TheLastPositionIsTheRecordedEnd) {
 
 TEST_F(DemoReplay, SwitchingOffRewindsAndANewGameEndsTheDemonstration) {
     fnToggleDemo(p.st);
+    const std::string scoreAtDeal = p.view.starting("showScore").back();
     fnDemoGoto(p.st, 1, 20);
     fnToggleDemo(p.st);
     EXPECT_FALSE(p.st.DemoMode);
     EXPECT_EQ(p.st.TableauPiles, demoDeal);
     EXPECT_EQ(count("demo off"), 1u);
-    // The empty table shows no deal number and no score of the demonstration.
-    EXPECT_EQ(p.field(pref::DealNumber, pref::DealNumberW), "");
-    EXPECT_EQ(p.view.starting("showScore").back(), "showScore 0");
+    // The demonstration's deal stays on the table with its number and score; no game runs
+    // and nothing was recorded, neither the player's game nor the demonstration.
+    EXPECT_FALSE(p.st.GameRunning);
+    EXPECT_EQ(p.field(pref::DealNumber, pref::DealNumberW), demoNumber);
+    EXPECT_EQ(p.view.starting("showScore").back(), scoreAtDeal);
     const std::string caption = fnMainCaption(p.st);
-    EXPECT_EQ(caption.substr(caption.size() - 12), "  [Player 1]") << caption;
-    EXPECT_EQ(p.records.games.size(), 1u); // only the player's own game
+    EXPECT_EQ(caption.substr(caption.size() - demoNumber.size() - 16),
+              "  [Player 1]  [" + demoNumber + "]")
+        << caption;
+    EXPECT_TRUE(p.records.games.empty());
 
     fnToggleDemo(p.st);
     p.ui.questions.clear();

@@ -1,9 +1,9 @@
 // Cards in flight as the screen shows them. A probe on the table surface notes, at every paint,
 // where the flying picture stands; so each flight of a deal, of automatic play, of a stock turn
-// and a redeal, of a completed run, a pair, a special redeal and a golf press is seen painted
-// along its way, step by step at the length the flight's distance gives, before it lands. A
-// click given during a flight waits for it, and the sounds that go with a run of flights last
-// across them.
+// and a redeal, of a completed run, a pair, a grid's pair and stock deal, a special redeal and a
+// golf press is seen painted along its way, step by step at the length the flight's distance
+// gives, before it lands, from and to the places a case knows. A click given during a flight
+// waits for it, and the sounds that go with a run of flights last across them.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QtTest>
@@ -22,6 +22,7 @@
 #include "engine/game_life.h"
 #include "engine/game_moves.h"
 #include "engine/move_executor.h"
+#include "engine/pairing_press.h"
 #include "engine/piles.h"
 #include "engine/player_moves.h"
 #include "layout/card_positions.h"
@@ -40,7 +41,7 @@ using kst::test::ProgramFolder;
 namespace {
 
 constexpr int kFreeCell = 1, kKlondike = 2, kSpider = 30, kLaBelleLucie = 60, kPyramid = 90,
-              kGolf = 110;
+              kGolf = 110, kDecade = 118;
 constexpr int kAceOfHearts = 1, kAceOfClubs = 27, kAceOfSpades = 40;
 
 // What the screen showed: one entry a paint, the flying picture's place or null.
@@ -82,6 +83,8 @@ struct Table {
     std::unique_ptr<TfrmMain> w;
     Frames frames;
     TimedSounds sounds;
+    // Where the flights must start and land, in order, as far as a case knows them.
+    std::vector<QPoint> starts, ends;
 
     Table() {
         fnGlobalsCreate(st, folder.path());
@@ -111,6 +114,8 @@ struct Table {
         fnPrepareTableForGame(st);
         fnStartNewGame(st, true, false, 1, false);
         QCoreApplication::processEvents();
+        starts.clear();
+        ends.clear();
     }
     // Lays the card face up on top of the tableau pile and shows the table so.
     void putOnTableau(int card, int pile) {
@@ -126,6 +131,19 @@ struct Table {
 
     QPoint centre(PileId pile) const {
         return QPoint(fnPileX(st, pile) + st.CardWidth / 2, fnPileY(st, pile) + st.CardHeight / 2);
+    }
+    QPoint placeOf(PileId pile) const { return QPoint(fnPileX(st, pile), fnPileY(st, pile)); }
+    QPoint placeOf(int card) const {
+        const CardPlace place = fnFindCardRect(st, card);
+        return QPoint(place.rect.left, place.rect.top);
+    }
+    // The cards of the grid in its order, gaps left out.
+    std::vector<int> gridCards() const {
+        std::vector<int> cards;
+        const std::string& grid = st.TableauPiles[0];
+        for (size_t p = 0; p + 3 <= grid.size(); p += 3)
+            if (fnCardAt(grid, p) > 0) cards.push_back(fnCardAt(grid, p));
+        return cards;
     }
     std::optional<QPoint> pointOn(int card) const {
         const CardPlace place = fnFindCardRect(st, card);
@@ -268,6 +286,33 @@ void FlightTest::flightsArePaintedStepByStep_data() {
             }
         QFAIL("no pair in the bottom row of this deal");
     });
+    QTest::newRow("grid pair removal") << kDecade << 2 << false << false << Do([](Table& t) {
+        for (int press = 0; press < 7; ++press)
+            QVERIFY(fnPairingStockPress(t.st));
+        // The second and the fourth card of the grid, one gap apart.
+        const std::vector<int> grid = t.gridCards();
+        QVERIFY(grid.size() >= 5);
+        t.st.FoundationPiles[0] = fnCardText(grid[1]) + fnCardText(grid[3]);
+        t.starts = {t.placeOf(grid[1]), t.placeOf(grid[3])};
+        const QPoint secondWaste = t.placeOf(PileId{PileKind::Stock, 2});
+        t.ends = {secondWaste, secondWaste};
+    }) << Do([](Table& t) {
+        const std::vector<int> grid = t.gridCards();
+        fnExecuteMove(t.st, 0, "Selezionate_Dest");
+        // Once both are down the gaps close: the card after the first stands in its slot.
+        QCOMPARE(t.placeOf(grid[2]), t.starts[0]);
+    });
+    QTest::newRow("grid stock deal") << kDecade << 1 << false << false << Do([](Table& t) {
+        for (int press = 0; press < 8; ++press)
+            QVERIFY(fnPairingStockPress(t.st));
+    }) << Do([](Table& t) {
+        const PileId stock{PileKind::Stock, 0};
+        const int card = fnPileTopCard(t.st.StockPiles[0]);
+        t.starts = {t.placeOf(stock)};
+        t.click(t.centre(stock));
+        QCOMPARE(t.gridCards().back(), card);
+        t.ends = {t.placeOf(card)};
+    });
     QTest::newRow("special redeal")
         << kLaBelleLucie << 40 << false << false << nothing << Do([](Table& t) {
                t.st.PlayState[ps::StockHintShown] = 1;
@@ -304,6 +349,10 @@ void FlightTest::flightsArePaintedStepByStep() {
     QCoreApplication::processEvents();
     const auto flights = t.frames.flights();
     QVERIFY2(int(flights.size()) >= atLeast, QTest::currentDataTag());
+    for (size_t i = 0; i < t.starts.size(); ++i)
+        QCOMPARE(flights.at(i).front(), t.starts[i]);
+    for (size_t i = 0; i < t.ends.size(); ++i)
+        QCOMPARE(flights.at(i).back(), t.ends[i]);
     // Each flight long enough for steps of its own is seen along its way.
     int checked = 0;
     for (const auto& f : flights) {

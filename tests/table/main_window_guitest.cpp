@@ -26,6 +26,7 @@
 #include "platform/profile_file.h"
 #include "platform/sound_output.h"
 #include "platform/ticks.h"
+#include "records/game_statistics.h"
 #include "support/program_folder.h"
 #include "support/started_window.h"
 #include "table/card_places.h"
@@ -83,6 +84,25 @@ bool showsCard(Window& win, PileId pile, int k, const QImage& shown) {
 
 QImage tablePicture(Window& win) {
     return win.w->table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Records FreeCell's demonstration: four moves, each a tableau's top card to a free cell. Gives
+// the free cells at each of its five positions.
+std::vector<std::vector<std::string>> recordDemo(Window& win) {
+    std::vector<std::vector<std::string>> positions{win.st.ReservePiles};
+    for (int i = 0; i < 4; ++i) {
+        const std::string& pile = win.st.TableauPiles[size_t(i)];
+        std::string reason;
+        if (!fnMoveCardTo(win.st, fnPileEntry(pile, fnPileCardCount(pile) - 1),
+                          "Appogg" + std::to_string(i + 1), reason))
+            qFatal("%s", reason.c_str());
+        positions.push_back(win.st.ReservePiles);
+    }
+    // The demonstrations live in the program folder's own "Demos", never the build's.
+    QFile::remove(win.folder.qfile("Demos"));
+    QDir().mkpath(win.folder.qfile("Demos"));
+    if (!fnSaveGameTo(win.st, fnDemoFilePath(win.st, 1))) qFatal("the demonstration not saved");
+    return positions;
 }
 
 } // namespace
@@ -262,20 +282,7 @@ class MainWindowTest : public QObject {
     void theDemoPanelStepsThroughARecordedGame() {
         Window win;
         win.ui.answer = Answer::Ok;
-        // A recorded game of four moves, each a tableau's top card to a free cell.
-        std::vector<std::vector<std::string>> positions{win.st.ReservePiles};
-        for (int i = 0; i < 4; ++i) {
-            const std::string& pile = win.st.TableauPiles[size_t(i)];
-            std::string reason;
-            QVERIFY(fnMoveCardTo(win.st, fnPileEntry(pile, fnPileCardCount(pile) - 1),
-                                 "Appogg" + std::to_string(i + 1), reason));
-            positions.push_back(win.st.ReservePiles);
-        }
-        // The demonstrations live in the program folder's own "Demos", never the build's.
-        QFile::remove(win.folder.qfile("Demos"));
-        QVERIFY(QDir().mkpath(win.folder.qfile("Demos")));
-        QVERIFY(fnSaveGameTo(win.st, fnDemoFilePath(win.st, 1)));
-
+        const auto positions = recordDemo(win);
         DemoPanel* panel = win.w->panels().pnlDemo;
         QVERIFY(!panel->isVisible());
         QTest::keyClick(win.w->table(), Qt::Key_D, Qt::ControlModifier);
@@ -316,6 +323,58 @@ class MainWindowTest : public QObject {
         win.w->runCommand(Command::NewGame);
         QVERIFY(win.st.GameRunning);
         QVERIFY(win.enabled(Command::Pause));
+    }
+
+    void theDemoSwitchAbandonsTheGameUnrecordedAndLeavesItsDealOnTheTable() {
+        Window win;
+        win.ui.answer = Answer::Ok;
+        const std::vector<std::string> demoDeal = win.st.TableauPiles;
+        const std::string demoNumber =
+            fnTrimRight(fnGetPrefField(win.st.prefs, pref::DealNumber, pref::DealNumberW));
+        recordDemo(win);
+        // The player's own game is another deal, with a move made.
+        win.w->runCommand(Command::NewGame);
+        QVERIFY(win.st.TableauPiles != demoDeal);
+        const std::string& pile = win.st.TableauPiles[0];
+        std::string reason;
+        QVERIFY(
+            fnMoveCardTo(win.st, fnPileEntry(pile, fnPileCardCount(pile) - 1), "Appogg1", reason));
+        const auto counts = [&win] {
+            const StatRecord r = fnReadGameStatistics(win.st, 1, "Player 1").record;
+            return std::pair{r.won, r.lost};
+        };
+        const auto before = counts();
+
+        QTest::keyClick(win.w->table(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(win.st.DemoMode);
+        QVERIFY(!win.st.GameRunning);
+        QCOMPARE(counts(), before);
+        QTest::mouseClick(win.w->panels().pnlDemo->btnDemoNext, Qt::LeftButton);
+        QCOMPARE(win.w->panels().pnlDemo->pnlDemoCount->text(), QString("4/5"));
+        QTest::keyClick(win.w->table(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!win.st.DemoMode);
+        QCoreApplication::processEvents();
+
+        // Off again: nothing was recorded, no game runs, and the table shows the demonstration's
+        // deal, every card in its place and the free cells empty, with its number in the caption.
+        QCOMPARE(counts(), before);
+        QVERIFY(!win.st.GameRunning);
+        QVERIFY(!win.enabled(Command::Pause));
+        QCOMPARE(win.st.TableauPiles, demoDeal);
+        const QImage shown = tablePicture(win);
+        for (int p = 0; p < 8; ++p) {
+            const PileId tableau{PileKind::Tableau, p};
+            for (int k = 0; k < fnCardsInPile(win.st, tableau); ++k)
+                QVERIFY2(showsCard(win, tableau, k, shown),
+                         qPrintable(QString("pile %1 card %2").arg(p).arg(k)));
+            QCOMPARE(fnCardsInPile(win.st, PileId{PileKind::Reserve, p % 4}), 0);
+        }
+        QVERIFY2(win.w->windowTitle().endsWith(QString::fromStdString("[" + demoNumber + "]")),
+                 qPrintable(win.w->windowTitle()));
+        // A new game starts from there with nothing to record.
+        win.w->runCommand(Command::NewGame);
+        QVERIFY(win.st.GameRunning);
+        QCOMPARE(counts(), before);
     }
 
     void aRandomGameBecomesThePreferredGame() {

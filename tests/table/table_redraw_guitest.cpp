@@ -198,6 +198,8 @@ class Table {
         g.customBackgroundFile = live.customBackgroundFile;
         g.customBackgroundMissing = live.customBackgroundMissing;
         g.drawOverlays = live.drawOverlays;
+        // The demonstration switched off leaves its deal on the table, no game running.
+        g.showsDealWithoutGame = live.showsDealWithoutGame;
         fnSizeBuffers(g, live.tableSize(), live.WindowSize);
         fnDrawWholeTable(g);
         st.geometry = geometry;
