@@ -56,6 +56,9 @@ std::string fnWriteFailureCause(int error, const std::string& path) {
         return "The file is larger than the system allows.";
     case EIO:
         return "The disk reported an error.";
+    case EWOULDBLOCK:
+        // The settings lock gives up waiting with this: only another running copy holds it.
+        return "Another running copy of the program kept the file locked.";
     default:
         break;
     }

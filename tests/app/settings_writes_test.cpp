@@ -148,7 +148,9 @@ TEST(SettingsWrites, AnActionThatCannotGetTheLockLeavesTheFileAsItWasAndSaysSo) 
         }
         EXPECT_EQ(p.dir.read("DATA/CFG.DAT"), before) << a.name;
         EXPECT_EQ(p.ui.infos,
-                  std::vector<std::string>{"Unable to write to " + p.dir.file("DATA/CFG.DAT")})
+                  std::vector<std::string>{"Unable to write to " + p.dir.file("DATA/CFG.DAT") +
+                                           "\rAnother running copy of the program kept the file "
+                                           "locked."})
             << a.name;
     }
 }
