@@ -6,6 +6,7 @@
 
 #include "app/write_failures.h"
 #include "platform/file_system.h"
+#include "platform/outside_text.h"
 #include "records/record_file.h"
 #include "records/record_io.h"
 #include "records/record_paths.h"
@@ -152,7 +153,7 @@ bool fnApplyRecordFileChange(SharedState& st, const std::string& path,
         break;
     case RecordFileChange::Kind::Delete:
         if (fnDeleteFile(path) || !fnFileExists(path)) return true;
-        st.ui->showInfo("Error in deleting the file: " + path);
+        st.ui->showInfo("Error in deleting the file: " + fnOutsideText(path));
         return false;
     }
     fnReportWriteFailure(st, path);
@@ -175,7 +176,7 @@ bool fnRecoverRecordJournal(SharedState& st) {
     case RecordRead::Missing:
         return true;
     case RecordRead::Failed:
-        st.ui->showInfo("Cannot open file " + journal);
+        st.ui->showInfo("Cannot open file " + fnOutsideText(journal));
         return false;
     case RecordRead::Ok:
         break;
@@ -184,10 +185,10 @@ bool fnRecoverRecordJournal(SharedState& st) {
     // Only a hand-made or damaged file gets here: the journal is put in place whole or not at all.
     fnKeepDamagedCopy(st, journal, bytes);
     fnDeleteFile(journal);
-    st.ui->showInfo("The file " + journal +
+    st.ui->showInfo("The file " + fnOutsideText(journal) +
                     " was damaged: a change of the statistics files it held has not been made.\r"
                     "A copy of the damaged file was kept as " +
-                    journal + ".bad");
+                    fnOutsideText(journal + ".bad"));
     return true;
 }
 

@@ -34,6 +34,7 @@
 #include "platform/gui/window_place.h"
 #include "platform/gui/window_placement.h"
 #include "platform/missing_file.h"
+#include "platform/outside_text.h"
 #include "records/record_file.h"
 #include "records/record_journal.h"
 #include "table/card_counter.h"
@@ -80,7 +81,7 @@ TfrmMain::TfrmMain(SharedState& state, QWidget* parent)
     if (!library_.load(QString::fromLocal8Bit(library.c_str()), fnScreenPictureScale())) {
         // The path as it is: on a file system that tells case apart, another spelling would send
         // the player looking for a file of another name.
-        st.ui->showStop("Can't find/load " + library, "");
+        st.ui->showStop("Can't find/load " + fnOutsideText(library), "");
         st.ui->terminate(kExitMissingFile);
     }
     gfx_.scale = library_.scale();
