@@ -38,7 +38,9 @@ QSize fnFittedClientSize(QSize designed, QSize needed, QSize room) {
 void fnFixDialogSize(QDialog* dialog, QSize designed, QSize needed) {
     QLayout* layout = dialog->layout();
     QScrollArea* area = scrollableBodyOf(dialog);
-    if (layout) layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    // The size is the dialog's own: a layout left to set the least size would loosen it again
+    // when the content changes.
+    if (layout) layout->setSizeConstraint(QLayout::SetNoConstraint);
     // The body whole first: the dialog's need with nothing scrolled.
     QSize bodyNeed;
     if (area && area->widget()) {

@@ -152,10 +152,11 @@ class DialogSizesTest : public QObject {
             QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), d.name);
             QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), d.name);
             QVERIFY2(!flags.testFlag(Qt::WindowContextHelpButtonHint), d.name);
-            if (d.fixed) QVERIFY2(dialog->minimumSize() == dialog->maximumSize(), d.name);
 
             const QRect first = settledFrame(*dialog);
             QVERIFY2(first.isValid(), d.name);
+            // Fixed also once shown and filled.
+            if (d.fixed) QVERIFY2(dialog->minimumSize() == dialog->maximumSize(), d.name);
             // Whole on the screen.
             QVERIFY2(screenArea().contains(first),
                      qPrintable(QString("%1: %2 in %3")
