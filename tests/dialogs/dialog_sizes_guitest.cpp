@@ -28,26 +28,14 @@
 #include "platform/gui/card_library.h"
 #include "platform/gui/window_placement.h"
 #include "records/ui/players_dialog.h"
-#include "support/program_folder.h"
+#include "support/catalogue_program.h"
 
 using namespace kst;
 
 namespace {
 
-struct Program {
-    test::ProgramFolder folder;
-    RecordingUi ui;
-    SharedState st;
-    CardLibrary library;
-
-    Program() {
-        QDir().mkpath(folder.qfile("DATA"));
-        fnGlobalsCreate(st, folder.path());
-        st.ui = &ui;
-        fnLoadPreferences(st, 999999999);
-        fnLoadGameCatalogue(st);
-        library.load(folder.qfile("KST.RGF"));
-    }
+struct Program : test::CatalogueProgram {
+    Program() { fnLoadPreferences(st, 999999999); }
     OptionsHost optionsHost() {
         OptionsHost h;
         h.picture = [this](const std::string& name) { return library.bitmap(name); };

@@ -23,7 +23,7 @@
 #include "platform/gui/qt_ui.h"
 #include "platform/missing_file.h"
 #include "platform/outside_text.h"
-#include "support/program_folder.h"
+#include "support/catalogue_program.h"
 
 using namespace kst;
 
@@ -76,19 +76,10 @@ ShownBox showAndRead(QtUi& ui, SharedState& st, const Message& m, QWidget* mainW
 
 // A program folder with the shipped catalogue, a game name of the field's whole 50 characters
 // and a real folder of a long path.
-struct Program {
-    test::ProgramFolder folder;
-    RecordingUi recorded;
-    SharedState st;
-    CardLibrary library;
+struct Program : test::CatalogueProgram {
     std::string longPath;
 
     Program() {
-        QDir().mkpath(folder.qfile("DATA"));
-        fnGlobalsCreate(st, folder.path());
-        st.ui = &recorded;
-        fnLoadGameCatalogue(st);
-        library.load(folder.qfile("KST.RGF"));
         fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW,
                        "Grandmother's Patience of the Forty Thieves Road X");
         longPath = folder.path();
