@@ -47,6 +47,9 @@ namespace kst {
 
 namespace {
 
+// How often the first activation looks again whether the start's message has been answered.
+constexpr int kFirstActivationRetryMs = 50;
+
 QSize screenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(800, 600);
@@ -289,6 +292,14 @@ void TfrmMain::changeEvent(QEvent* event) {
 
 void TfrmMain::m_AppActivate() {
     if (closed_) return;
+    // A message the start has shown (a missing background, a damaged file) is answered first:
+    // the windows of the first activation would open above it and hold the input it waits for.
+    if (flags.FirstActivationPending && QApplication::activeModalWidget()) {
+        QTimer::singleShot(kFirstActivationRetryMs, this, [this] {
+            if (flags.FirstActivationPending) m_AppActivate();
+        });
+        return;
+    }
     if (flags.FirstActivationPending) {
         RunningLoop busy(*this);
         fnUpdateMainCaption();

@@ -23,7 +23,10 @@
 #include "platform/gui/qt_ui.h"
 #include "platform/missing_file.h"
 #include "platform/outside_text.h"
+#include "platform/profile_file.h"
 #include "support/catalogue_program.h"
+#include "table/main_window.h"
+#include "table/program_start.h"
 
 using namespace kst;
 
@@ -211,6 +214,48 @@ class MessageBoxesTest : public QObject {
         const ShownBox alone = showAndRead(ui, p.st, messages[2], &mainWindow);
         QCOMPARE(alone.owner, &mainWindow);
         QVERIFY(alone.active);
+    }
+
+    // A message the start shows before the main window's first activation (here a customised
+    // background that is gone) is answered before the chooser opens above it.
+    void aMessageOfTheStartIsAnsweredBeforeTheChooserOpens() {
+        test::ProgramFolder folder;
+        QDir().mkpath(folder.qfile("DATA"));
+        const std::string cfg = folder.file("DATA/CFG.DAT");
+        profileWriteString(cfg, "Preference", "AutoPlay", "N");
+        profileWriteString(cfg, "Preference", "Customized_Background", folder.file("gone.bmp"));
+        profileWriteString(cfg, "Preference", "Background_def", "N");
+        SharedState st;
+        QtUi ui;
+        fnGlobalsCreate(st, folder.path());
+        st.ui = &ui;
+        QStringList texts;
+        bool chooserWithBox = false;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, [&] {
+            QMessageBox* box = nullptr;
+            TfrmMain* main = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+                if (auto* m = qobject_cast<TfrmMain*>(w)) main = m;
+            }
+            if (!box || QApplication::activeModalWidget() != box) return;
+            // The window manager may hand the main window the focus while the box is up.
+            if (main) {
+                QApplication::setActiveWindow(main);
+                chooserWithBox = chooserWithBox || main->findChild<TfrmOpenGame*>();
+            }
+            texts << box->text();
+            box->close();
+        });
+        watch.start();
+        const std::unique_ptr<TfrmMain> w = fnStartProgram(st);
+        ui.setParentWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY(!texts.isEmpty() && w->findChild<TfrmOpenGame*>());
+        QVERIFY(texts.first().startsWith("Customized background image not found: "));
+        QVERIFY(!chooserWithBox);
     }
 };
 
