@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLayout>
 #include <QScrollArea>
+#include <QStyle>
 
 #include "platform/gui/window_placement.h"
 
@@ -50,8 +51,14 @@ void fnFixDialogSize(QDialog* dialog, QSize designed, QSize needed) {
     if (layout) layout->activate();
     if (needed.isEmpty() && layout) needed = layout->minimumSize();
     const QSize room = fnRoomForDialog(dialog);
-    const QSize size = fnFittedClientSize(designed, needed, room);
+    QSize size = fnFittedClientSize(designed, needed, room);
     if (area) {
+        // A body that scrolls one way needs the room of that scroll bar the other way, or it
+        // scrolls both ways.
+        const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        if (size.height() < needed.height()) needed.rwidth() += bar;
+        if (size.width() < needed.width()) needed.rheight() += bar;
+        size = fnFittedClientSize(designed, needed, room);
         // What the screen lacks is taken from the body, which scrolls to show it.
         const QSize lacking = (needed - size).expandedTo(QSize(0, 0));
         area->setMinimumSize((bodyNeed - lacking).expandedTo(QSize(0, 0)));

@@ -204,6 +204,9 @@ class DialogSizesTest : public QObject {
         const QSize view = area->viewport()->size();
         QVERIFY(view.width() + area->horizontalScrollBar()->maximum() >= tabsNeed.width());
         QVERIFY(view.height() + area->verticalScrollBar()->maximum() >= tabsNeed.height());
+        // Where the screen is wide enough, they scroll only up and down.
+        if (options.width() < fnRoomForDialog(&options).width())
+            QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     }
 };
 
