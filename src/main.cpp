@@ -5,6 +5,7 @@
 #include "platform/gui/qt_ui.h"
 #include "platform/gui/url_launcher.h"
 #include "platform/memory_release.h"
+#include "platform/outside_text.h"
 #include "platform/paths.h"
 #include "table/main_window.h"
 #include "table/program_start.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
         QApplication::restoreOverrideCursor();
         ui.showStop("The program cannot run from this folder, as its path is empty or longer than "
                     "200 characters:\r" +
-                        folder + "\rMove the program to a folder with a shorter path.",
+                        kst::fnOutsideText(folder) +
+                        "\rMove the program to a folder with a shorter path.",
                     "Error");
         return 1;
     }

@@ -11,6 +11,7 @@
 #include "app/text_utils.h"
 #include "app/write_failures.h"
 #include "platform/file_system.h"
+#include "platform/outside_text.h"
 
 namespace kst {
 namespace {
@@ -162,7 +163,7 @@ int fnAddCustomGame(SharedState& st, std::string_view name, int cards, int passe
 bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name,
                         CustomGameDeletion& services) {
     const bool current = id == currentGameId(st);
-    const std::string shown(name);
+    const std::string shown = fnOutsideText(name);
     const std::string question =
         current && mode == 1
             ? "You are now playing " + shown +

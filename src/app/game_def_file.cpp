@@ -15,6 +15,7 @@
 #include "app/text_utils.h"
 #include "platform/file_stamp.h"
 #include "platform/file_system.h"
+#include "platform/outside_text.h"
 
 namespace kst {
 
@@ -73,7 +74,7 @@ std::vector<size_t> sectionLineIndexes(const std::vector<Line>& all, std::string
 }
 
 std::string damage(const std::string& path, size_t lineIndex, const std::string& what) {
-    return "The game-definition file " + path + " is damaged at line " +
+    return "The game-definition file " + fnOutsideText(path) + " is damaged at line " +
            std::to_string(lineIndex + 1) + ": " + what + ".";
 }
 
@@ -134,7 +135,7 @@ std::string checkFile(const GamesFileCache& file, const std::vector<std::string_
     const std::string_view headers[3] = {kCatalogueHeader, kRulesHeader, kSelectedHeader};
     for (int s = 0; s < 3; ++s)
         if (!found[s])
-            return "The game-definition file " + file.path + " has no section \"" +
+            return "The game-definition file " + fnOutsideText(file.path) + " has no section \"" +
                    std::string(headers[s]) + "\".";
 
     std::vector<int> offered;
@@ -199,7 +200,7 @@ const GamesFileCache& gamesFile(SharedState& st) {
     file->stamp = stamp;
     file->hash = hash;
     if (!bytes) {
-        file->error = "Cannot read the game-definition file " + path + ".";
+        file->error = "Cannot read the game-definition file " + fnOutsideText(path) + ".";
     } else {
         const std::vector<std::string_view> lines = fnLineViews(*bytes);
         const Sections sections{sectionLineIndexes(lines, kCatalogueHeader),
@@ -296,7 +297,7 @@ bool fnLoadGameDef(SharedState& st) {
     }
     if (requested >= kFirstCustomGameId) applyCustomRules(def, rules);
     if (const std::string contradiction = fnGameDefContradiction(def); !contradiction.empty()) {
-        st.ui->showInfo("The game " + std::to_string(gameId) + " of " + file.path +
+        st.ui->showInfo("The game " + std::to_string(gameId) + " of " + fnOutsideText(file.path) +
                         " cannot be played: " + contradiction + ".");
         return false;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/shared_state.h"
+#include "platform/outside_text.h"
 
 namespace kst {
 
@@ -68,7 +69,7 @@ std::string fnWriteFailureCause(int error, const std::string& path) {
 
 void fnReportWriteFailure(SharedState& st, const std::string& path, int error,
                           std::string_view consequence) {
-    fnReportFileFailure(st, "Unable to write to " + path, path, error, consequence);
+    fnReportFileFailure(st, "Unable to write to " + fnOutsideText(path), path, error, consequence);
 }
 
 void fnReportFileFailure(SharedState& st, const std::string& headline, const std::string& path,
@@ -85,9 +86,10 @@ void fnReportUnwritableFolder(SharedState& st, const std::string& folder, int er
     WriteFailureLog& log = st.writeFailures;
     if (log.silencedFolder == folder + "/") return;
     log.silencedFolder = folder + "/";
-    st.ui->showInfo(joined("Unable to write to " + folder, fnWriteFailureCause(error, folder)) +
-                    "\rSettings, statistics and customised games will not be saved in this "
-                    "session.");
+    st.ui->showInfo(
+        joined("Unable to write to " + fnOutsideText(folder), fnWriteFailureCause(error, folder)) +
+        "\rSettings, statistics and customised games will not be saved in this "
+        "session.");
 }
 
 } // namespace kst

@@ -23,6 +23,7 @@
 #include "app/text_utils.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_placement.h"
+#include "platform/outside_text.h"
 
 namespace kst {
 
@@ -381,7 +382,7 @@ void TfrmCustomizeRules::btnOKClick() {
     hide();
     if (host.refresh) host.refresh();
     if (st.GameRunning && !st.GameWonFlag &&
-        st.ui->ask("Do you want to start the new game\r" + name + "\r" +
+        st.ui->ask("Do you want to start the new game\r" + fnOutsideText(name) + "\r" +
                        "now and quit the current game?",
                    kProgramName, Buttons::YesNo, BoxIcon::Warning) == Answer::Yes &&
         host.startGame)

@@ -10,7 +10,7 @@ namespace kst {
 
 void fnPrepareDialog(QDialog* dialog, const char* caption) {
     dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog->setWindowFlags(kDialogBorder);
 }
 
 QPushButton* fnDialogButton(const char* caption, bool isDefault) {

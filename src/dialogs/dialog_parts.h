@@ -2,6 +2,7 @@
 // the "&?" button that opens the dialog's help topic.
 #pragma once
 
+#include <Qt>
 #include <initializer_list>
 
 class QDialog;
@@ -13,7 +14,11 @@ namespace kst {
 
 struct SharedState;
 
-// A dialog without the title bar's "What's this" button (its help is the "&?" button).
+// The title bar of a dialog: the caption and the close button; no "What's this" button (its help
+// is the "&?" button), and no minimising or maximising, which a dialog has no use for.
+inline constexpr Qt::WindowFlags kDialogBorder = Qt::Dialog | Qt::CustomizeWindowHint |
+                                                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                 Qt::WindowCloseButtonHint;
 void fnPrepareDialog(QDialog* dialog, const char* caption);
 // A button; only the default one answers Enter.
 QPushButton* fnDialogButton(const char* caption, bool isDefault = false);

@@ -28,6 +28,7 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/dialog_size.h"
 #include "dialogs/pick_lists.h"
 #include "platform/gui/card_library.h"
 #include "platform/gui/display.h"
@@ -114,6 +115,8 @@ QImage keyedOut(QImage img) {
     }
     return img;
 }
+
+constexpr QSize kDesignedClient(526, 377);
 
 int currentGame(const SharedState& st) {
     return fnStrToInt(fnGetPrefField(st.prefs, pref::Game, pref::GameW)).value_or(-1);
@@ -289,7 +292,15 @@ TfrmOpenGame::TfrmOpenGame(SharedState& state, const CardLibrary& library, Choos
     clearPreview();
     const int treeWidth = fitTreeToNames();
     splitter->setSizes({treeWidth, 420});
-    resize(std::max(700, treeWidth + 450), 470);
+    // The description of a game shows whole beside the tree, without scrolling, where the
+    // screen has room. (The scroll box's own hint stops at a few lines of text.)
+    const QMargins inside = boxLayout->contentsMargins();
+    scbDescription->setMinimumSize(pnlDescription->sizeHint().grownBy(inside) +
+                                   2 * QSize(1, 1) * scbDescription->frameWidth());
+    layout->invalidate();
+    const QSize needed = layout->sizeHint();
+    scbDescription->setMinimumSize(0, 0);
+    fnFixDialogSize(this, kDesignedClient, needed);
 }
 
 int TfrmOpenGame::fitTreeToNames() {

@@ -10,6 +10,7 @@
 #include "app/settings_file.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/qt_text.h"
+#include "platform/gui/qt_ui.h"
 #include "platform/gui/window_placement.h"
 
 namespace kst {
@@ -92,7 +93,8 @@ void TfrmMsgAdvice::setMessage(const QString& text) {
 void fnShowAdvice(SharedState& st, std::string_view text, std::string_view adviceKey, int page,
                   QWidget* parent) {
     if (fnAdviceSilenced(st, adviceKey)) return;
-    TfrmMsgAdvice box(parent);
+    TfrmMsgAdvice box(fnMessageBoxOwner(parent));
+    fnRaiseWhenShown(&box);
     box.setMessage(fnQtMessage(text));
     box.notebook->setCurrentIndex(page == 1 ? 1 : 0);
     box.exec();

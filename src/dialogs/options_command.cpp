@@ -8,6 +8,7 @@
 #include "dialogs/options_dialog.h"
 #include "layout/table_setup.h"
 #include "platform/gui/display.h"
+#include "platform/outside_text.h"
 #include "records/ui/clear_dialogs.h"
 #include "table/card_images.h"
 #include "table/main_window.h"
@@ -32,7 +33,7 @@ OptionsHost fnOptionsHost(TfrmMain& main) {
         if (customPath) {
             g.customBackgroundFile = [path = *customPath] { return path; };
             g.customBackgroundMissing = [&st](const std::string& file) {
-                st.ui->showInfo("Customized background image not found: " + file);
+                st.ui->showInfo("Customized background image not found: " + fnOutsideText(file));
             };
         }
         fnSetFanSpacing(st);

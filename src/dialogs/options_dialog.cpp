@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -24,6 +25,8 @@
 #include "app/settings_record.h"
 #include "app/shared_state.h"
 #include "dialogs/card_type_picker.h"
+#include "dialogs/dialog_parts.h"
+#include "dialogs/dialog_size.h"
 #include "dialogs/options_small_dialogs.h"
 #include "platform/gui/bitmap_animated.h"
 #include "platform/gui/window_placement.h"
@@ -44,12 +47,14 @@ QGroupBox* group(const char* caption, std::initializer_list<QWidget*> widgets) {
     return g;
 }
 
+constexpr QSize kDesignedClient(420, 351);
+
 } // namespace
 
 TfrmCustomize::TfrmCustomize(SharedState& state, OptionsHost h, QWidget* parent)
     : QDialog(parent), st(state), host(std::move(h)) {
     fnCentreOnScreen(this);
-    setWindowTitle(QStringLiteral("Customize"));
+    fnPrepareDialog(this, "Customize");
     notebook = new QTabWidget;
     notebook->addTab(buildGeneralTab(), QStringLiteral("&General"));
     notebook->addTab(buildCardsTab(), QStringLiteral("  &Cards  "));
@@ -70,9 +75,8 @@ TfrmCustomize::TfrmCustomize(SharedState& state, OptionsHost h, QWidget* parent)
     btnHelp->setFixedWidth(40);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(notebook);
+    layout->addWidget(fnScrollableBody(notebook));
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { okClicked(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] {
@@ -92,6 +96,7 @@ TfrmCustomize::TfrmCustomize(SharedState& state, OptionsHost h, QWidget* parent)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     loadControls();
     QApplication::restoreOverrideCursor();
+    fnFixDialogSize(this, kDesignedClient);
 }
 
 TfrmCustomize::~TfrmCustomize() = default;

@@ -37,6 +37,7 @@
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/picture_reader.h"
 #include "platform/gui/qt_text.h"
+#include "platform/outside_text.h"
 #include "table/card_images.h"
 #include "table/table_drawing.h"
 
@@ -433,9 +434,10 @@ void TfrmCustomize::fnPreviewBackground() {
         const PictureFile read = fnReadPictureFile(file);
         const QImage& picture = read.picture;
         if (picture.isNull()) {
-            st.ui->showInfo(read.exists
-                                ? "This file is not a picture that can be shown: " + v.customPath
-                                : "Customized background image not found: " + v.customPath);
+            st.ui->showInfo(
+                read.exists
+                    ? "This file is not a picture that can be shown: " + fnOutsideText(v.customPath)
+                    : "Customized background image not found: " + fnOutsideText(v.customPath));
             fnPaintBackground(paint, Canvas::Table, 0, 0, 0, true, "");
         } else {
             fnTileImage(paint.TableBuffer, picture.convertToFormat(QImage::Format_RGB32),
@@ -514,13 +516,13 @@ void TfrmCustomize::addCustomizedBackground() {
     // The file is only read here, to be sure the table can show it.
     const std::string path = QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString();
     if (fnReadPictureFile(file).picture.isNull()) {
-        st.ui->showInfo("This file is not a picture that can be shown: " + path);
+        st.ui->showInfo("This file is not a picture that can be shown: " + fnOutsideText(path));
         return;
     }
     if (!fnStorableBackgroundPath(path)) {
         // A line break in the name would break the settings file apart.
         st.ui->showInfo("The name of this file cannot be kept in the settings: " +
-                        fnBytesText(file.simplified()));
+                        fnOutsideText(fnBytesText(file.simplified())));
         return;
     }
     const std::string text = fnBackgroundPathToText(path);

@@ -13,6 +13,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/dialog_size.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_placement.h"
@@ -60,6 +61,8 @@ const std::array<const char*, kTipCount> kTips{
 namespace {
 
 constexpr int kHelpContext = 4018;
+// The window as drawn, its frame included.
+constexpr QSize kDesignedFrame(407, 251);
 
 // A light bulb beside the tip: drawn here, so the dialog needs no picture file.
 QPixmap bulbPicture() {
@@ -97,8 +100,7 @@ QPixmap bulbPicture() {
 TfrmTips::TfrmTips(SharedState& state, QWidget* parent) : QDialog(parent), st(state) {
     fnCentreOnScreen(this);
     setWindowTitle("Tip of the Day");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogBorder);
 
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::StyledPanel);
@@ -144,7 +146,7 @@ TfrmTips::TfrmTips(SharedState& state, QWidget* parent) : QDialog(parent), st(st
     const int stored = ini.readInteger(kSectionPreference, "Tips_Num", 0);
     showPage(stored >= -1 && stored < kTipCount - 1 ? stored + 1 : 0);
     chkStartup->setChecked(ini.readString(kSectionPreference, "Tips_StartUp", "N") == "Y");
-    resize(440, 260);
+    fnFixDialogSize(this, fnClientOfFrame(kDesignedFrame));
 }
 
 int TfrmTips::page() const {

@@ -14,6 +14,7 @@
 #include "engine/saved_games.h"
 #include "engine/score.h"
 #include "platform/file_system.h"
+#include "platform/outside_text.h"
 
 namespace kst {
 
@@ -59,9 +60,10 @@ void fnToggleDemo(SharedState& st) {
         const int id = currentGameId(st);
         const std::string path = fnDemoFilePath(st, id);
         if (id < 0 || !fnFileExists(path)) {
-            st.ui->showInfo("There is no demonstration of " +
-                            (id < 0 ? std::string("this game") : fnGameNameFromNumber(st, id)) +
-                            ".");
+            st.ui->showInfo(
+                "There is no demonstration of " +
+                (id < 0 ? std::string("this game") : fnOutsideText(fnGameNameFromNumber(st, id))) +
+                ".");
             return;
         }
         if (!fnReadSavedGame(st, path, true, demo)) return;

@@ -26,6 +26,7 @@
 #include "engine/score.h"
 #include "platform/file_system.h"
 #include "platform/orphaned_temp_files.h"
+#include "platform/outside_text.h"
 
 namespace kst {
 
@@ -80,15 +81,15 @@ bool isKnownPlayer(SharedState& st, const std::string& name) {
 std::optional<std::string> readSavedFile(const std::string& path, std::string& message) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        message = "File not found: " + path;
+        message = "File not found: " + fnOutsideText(path);
         return std::nullopt;
     }
     if (std::filesystem::file_size(path, error) > kMaxSavedGameBytes) {
-        message = "The file " + path + " is too large to be a saved game.";
+        message = "The file " + fnOutsideText(path) + " is too large to be a saved game.";
         return std::nullopt;
     }
     auto bytes = fnReadWholeFile(path);
-    if (!bytes) message = "The file " + path + " cannot be read.";
+    if (!bytes) message = "The file " + fnOutsideText(path) + " cannot be read.";
     return bytes;
 }
 
@@ -213,7 +214,7 @@ bool fnSaveGameTo(SharedState& st, const std::string& path) {
     // A save there that was cut short left a hidden copy of its game; no start-up looks there.
     fnRemoveOrphanedTempFiles(folderOf(path), TempFolder::Player);
     if (fnWriteFileAtomic(path, bytes)) return true;
-    st.ui->showInfo("The game could not be saved: unable to write to " + path);
+    st.ui->showInfo("The game could not be saved: unable to write to " + fnOutsideText(path));
     return false;
 }
 
@@ -229,8 +230,9 @@ void fnSaveGame(SharedState& st) {
         path = st.ui->chooseSaveFile("Save game", saveFolder(st), "gam");
         if (path.empty()) return;
         if (!fnFileExists(path)) break;
-        Answer answer = st.ui->ask(path + "\rThis file already exists.\nReplace existing file?", "",
-                                   Buttons::YesNoCancel, BoxIcon::Warning);
+        Answer answer =
+            st.ui->ask(fnOutsideText(path) + "\rThis file already exists.\nReplace existing file?",
+                       "", Buttons::YesNoCancel, BoxIcon::Warning);
         if (answer == Answer::Cancel) return;
         if (answer == Answer::Yes) break;
     }
@@ -243,9 +245,9 @@ bool fnReadSavedGame(SharedState& st, const std::string& path, bool demo, SavedG
         std::string error = fnParseSavedGame(
             *bytes, [&st](int id) { return fnSavedGameRules(st, id); }, out);
         if (!error.empty())
-            message = "The file " + path + " cannot be opened: " + error + ".";
+            message = "The file " + fnOutsideText(path) + " cannot be opened: " + error + ".";
         else if (demo && out.gameId != currentGameId(st))
-            message = "The file " + path + " is the demonstration of another game.";
+            message = "The file " + fnOutsideText(path) + " is the demonstration of another game.";
     }
     if (message.empty()) return true;
     st.ui->showInfo(message);

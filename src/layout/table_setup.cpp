@@ -4,6 +4,7 @@
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "platform/outside_text.h"
 
 namespace kst {
 
@@ -91,7 +92,7 @@ SmallScreenOutcome fnApplySmallScreenRule(SharedState& st, int screenWidth) {
                 out.notice = "Your video card's display is 640x480 pixels. For the best graphics "
                              "display the screen resolution should be set to 800x600 pixels or "
                              "higher. However, it's possible to play " +
-                             get(pref::GameName, pref::GameNameW) +
+                             fnOutsideText(get(pref::GameName, pref::GameNameW)) +
                              " using predefined card and deck sets.";
                 st.PlayState[ps::SmallScreenNoticeShown] = 1;
             }

@@ -1,6 +1,7 @@
 #include "platform/missing_file.h"
 
 #include "platform/file_system.h"
+#include "platform/outside_text.h"
 
 namespace kst {
 
@@ -18,14 +19,14 @@ bool checkOrStop(UiServices& ui, const std::string& path, const std::string& tex
 }
 
 std::string imagesFileText(const std::string& path) {
-    return "Cannot find images file:\r" + path +
+    return "Cannot find images file:\r" + fnOutsideText(path) +
            "\rSome program components cannot be shown correctly.\r"
            "Copy the file into the directory that above is specified\r"
            "or reinstall the program.";
 }
 
 std::string damagedImagesFileText(const std::string& path) {
-    return "The images file is damaged:\r" + path +
+    return "The images file is damaged:\r" + fnOutsideText(path) +
            "\rSome program components cannot be shown correctly.\r"
            "Copy the file again into the directory that above is specified\r"
            "or reinstall the program.";
@@ -35,7 +36,7 @@ std::string damagedImagesFileText(const std::string& path) {
 
 bool fnCheckFile(UiServices& ui, const std::string& path) {
     return checkOrStop(ui, path,
-                       "Cannot find file:\r" + path +
+                       "Cannot find file:\r" + fnOutsideText(path) +
                            "\rCopy the file into the directory that above is specified\r"
                            "or reinstall the program.");
 }

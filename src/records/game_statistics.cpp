@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/text_utils.h"
+#include "platform/outside_text.h"
 #include "records/game_log.h"
 #include "records/record_numbers.h"
 #include "records/record_paths.h"
@@ -156,8 +157,8 @@ bool fnUpdateGameStatistics(SharedState& st, bool won) {
     });
     if (!written) return false;
     if (damaged)
-        st.ui->showInfo("The statistics of player " + player + " for game " + section(gameId) +
-                        " in " + file +
+        st.ui->showInfo("The statistics of player " + fnOutsideText(player) + " for game " +
+                        section(gameId) + " in " + fnOutsideText(file) +
                         " were damaged.\rThe values that could still be read were kept.");
     fnSetPrefField(st.prefs, pref::GamesWon, pref::GamesWonW, fnIntToZeroPadStr(wonThisRun, 4));
     fnSetPrefField(st.prefs, pref::GamesLost, pref::GamesLostW, fnIntToZeroPadStr(lostThisRun, 4));

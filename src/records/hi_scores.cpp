@@ -5,6 +5,7 @@
 #include "app/game_def_words.h"
 #include "app/text_utils.h"
 #include "platform/file_system.h"
+#include "platform/outside_text.h"
 #include "records/overall_score.h"
 #include "records/record_file.h"
 #include "records/record_numbers.h"
@@ -122,10 +123,11 @@ void writeList(std::string& bytes, int gameId, const std::string& scoringMode,
 void reportDropped(SharedState& st, const std::string& file, int gameId, const ListEdit& edit) {
     if (!edit.dropped) return;
     fnKeepDamagedCopy(st, file, edit.before);
-    st.ui->showInfo("Some entries of the hi-score list of game " + section(gameId) + " in " + file +
+    st.ui->showInfo("Some entries of the hi-score list of game " + section(gameId) + " in " +
+                    fnOutsideText(file) +
                     " were damaged and have been removed.\r"
                     "A copy of the damaged file was kept as " +
-                    file + ".bad");
+                    fnOutsideText(file + ".bad"));
 }
 
 } // namespace

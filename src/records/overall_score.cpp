@@ -8,6 +8,7 @@
 
 #include "app/encodings.h"
 #include "app/text_utils.h"
+#include "platform/outside_text.h"
 #include "records/record_file.h"
 #include "records/record_paths.h"
 #include "records/record_text.h"
@@ -224,11 +225,11 @@ bool mendPlayer(std::string& bytes, const std::string& player) {
 }
 
 void tellMended(SharedState& st, const std::string& file, const std::string& player) {
-    st.ui->showInfo("It appears as if the Overall Score Values of player " + player +
+    st.ui->showInfo("It appears as if the Overall Score Values of player " + fnOutsideText(player) +
                     " are incorrect or corrupted.\r"
                     "The values that failed their check have been reset; the others were kept.\r"
                     "A copy of the damaged file was kept as " +
-                    file + ".bad");
+                    fnOutsideText(file + ".bad"));
 }
 
 // Mends the player's section inside an edit of the file; original is the file as read.

@@ -4,6 +4,7 @@
 #include "app/text_utils.h"
 #include "app/write_failures.h"
 #include "platform/file_system.h"
+#include "platform/outside_text.h"
 #include "records/record_io.h"
 #include "records/record_journal.h"
 #include "records/record_paths.h"
@@ -30,7 +31,7 @@ bool createWithContents(SharedState& st, const std::string& file, const std::str
 }
 
 void reportUnreadable(SharedState& st, const std::string& file) {
-    st.ui->showInfo("Cannot open file " + file);
+    st.ui->showInfo("Cannot open file " + fnOutsideText(file));
 }
 
 } // namespace
@@ -121,10 +122,10 @@ bool fnEditRecordFile(SharedState& st, const std::string& file,
     transaction.write(file, std::move(bytes));
     if (!transaction.commit()) return false;
     if (damaged)
-        st.ui->showInfo("The file " + file +
+        st.ui->showInfo("The file " + fnOutsideText(file) +
                         " was damaged (cut off or with wrong line ends) and has been repaired.\r"
                         "A copy of the damaged file was kept as " +
-                        file + ".bad");
+                        fnOutsideText(file + ".bad"));
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/write_failures.h"
 #include "platform/file_system.h"
+#include "platform/outside_text.h"
 #include "records/record_file.h"
 #include "records/record_io.h"
 #include "records/record_paths.h"
@@ -171,8 +172,9 @@ std::optional<RecordWriteFailure> makeChange(const std::string& path,
 
 void fnReportRecordWriteFailure(SharedState& st, const RecordWriteFailure& failure,
                                 std::string_view consequence) {
-    const std::string headline = failure.deleting ? "Error in deleting the file: " + failure.path
-                                                  : "Unable to write to " + failure.path;
+    const std::string headline = failure.deleting
+                                     ? "Error in deleting the file: " + fnOutsideText(failure.path)
+                                     : "Unable to write to " + fnOutsideText(failure.path);
     fnReportFileFailure(st, headline, failure.path, failure.error, consequence);
 }
 
@@ -200,7 +202,7 @@ bool fnRecoverRecordJournal(SharedState& st) {
     case RecordRead::Missing:
         return true;
     case RecordRead::Failed:
-        st.ui->showInfo("Cannot open file " + journal);
+        st.ui->showInfo("Cannot open file " + fnOutsideText(journal));
         return false;
     case RecordRead::Ok:
         break;
@@ -213,10 +215,10 @@ bool fnRecoverRecordJournal(SharedState& st) {
     // Only a hand-made or damaged file gets here: the journal is put in place whole or not at all.
     fnKeepDamagedCopy(st, journal, bytes);
     fnDeleteFile(journal);
-    st.ui->showInfo("The file " + journal +
+    st.ui->showInfo("The file " + fnOutsideText(journal) +
                     " was damaged: a change of the statistics files it held has not been made.\r"
                     "A copy of the damaged file was kept as " +
-                    journal + ".bad");
+                    fnOutsideText(journal + ".bad"));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/write_failures.h"
 #include "platform/file_system.h"
+#include "platform/outside_text.h"
 #include "records/record_io.h"
 #include "records/record_journal.h"
 #include "records/record_paths.h"
@@ -60,7 +61,7 @@ bool RecordTransaction::startFromPendingChange() {
     if (!fnRecordChangePending(st_)) return true;
     std::optional<std::vector<RecordFileChange>> pending;
     if (!fnReadPendingRecordChange(st_, pending)) {
-        st_.ui->showInfo("Cannot open file " + fnProgramPath(st_, kStatJournalFile));
+        st_.ui->showInfo("Cannot open file " + fnOutsideText(fnProgramPath(st_, kStatJournalFile)));
         return false;
     }
     if (!pending) return true; // damaged: set aside when the lock was taken, or it changes nothing

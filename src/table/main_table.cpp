@@ -13,6 +13,7 @@
 #include "layout/pile_layout.h"
 #include "layout/table_setup.h"
 #include "platform/gui/logical_pixels.h"
+#include "platform/outside_text.h"
 #include "table/card_images.h"
 #include "table/card_places.h"
 #include "table/main_window.h"
@@ -54,7 +55,7 @@ void TfrmMain::wireDrawing() {
         return fnSettingsFile(st).readString(kSectionPreference, "Customized_Background", "");
     };
     gfx_.customBackgroundMissing = [this](const std::string& file) {
-        st.ui->showInfo("Customized background image not found: " + file);
+        st.ui->showInfo("Customized background image not found: " + fnOutsideText(file));
         IniFile ini = fnSettingsFile(st);
         const IniFile::Batch once = ini.batch();
         ini.writeString(kSectionPreference, "Customized_Background", "");

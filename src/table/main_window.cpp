@@ -35,6 +35,7 @@
 #include "platform/gui/window_place.h"
 #include "platform/gui/window_placement.h"
 #include "platform/missing_file.h"
+#include "platform/outside_text.h"
 #include "records/record_file.h"
 #include "records/record_journal.h"
 #include "table/card_counter.h"
@@ -46,6 +47,9 @@
 namespace kst {
 
 namespace {
+
+// How often the first activation looks again whether the start's message has been answered.
+constexpr int kFirstActivationRetryMs = 50;
 
 QSize screenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -85,7 +89,7 @@ TfrmMain::TfrmMain(SharedState& state, QWidget* parent)
         } else {
             // The path as it is: on a file system that tells case apart, another spelling would
             // send the player looking for a file of another name.
-            st.ui->showStop("Can't find/load " + library, "");
+            st.ui->showStop("Can't find/load " + fnOutsideText(library), "");
             st.ui->terminate(kExitMissingFile);
         }
     }
@@ -296,6 +300,14 @@ void TfrmMain::changeEvent(QEvent* event) {
 
 void TfrmMain::m_AppActivate() {
     if (closed_) return;
+    // A message the start has shown (a missing background, a damaged file) is answered first:
+    // the windows of the first activation would open above it and hold the input it waits for.
+    if (flags.FirstActivationPending && QApplication::activeModalWidget()) {
+        QTimer::singleShot(kFirstActivationRetryMs, this, [this] {
+            if (flags.FirstActivationPending) m_AppActivate();
+        });
+        return;
+    }
     if (flags.FirstActivationPending) {
         RunningLoop busy(*this);
         fnUpdateMainCaption();

@@ -165,43 +165,9 @@ class PlatformGuiTest : public QObject {
         QCOMPARE(fnQtText("\x80 caf\xE9"), QString::fromUtf8("\u20AC caf\u00E9"));
         QCOMPARE(fnBytesText(QString::fromUtf8("\u20AC\u4E2D\u00E9")), std::string("\x80?\xE9"));
         QCOMPARE(fnQtMessage("one\rtwo\r\nthree"), QString("one\ntwo\nthree"));
-    }
-
-    // A setting or a file name may be of any length; a box shows the start and the end of it.
-    void aLongNameIsCutToTheStartAndTheEndOfItsLine() {
-        const std::string huge(20000, 'a');
-        const std::string repaired =
-            " was damaged (cut off or with wrong line ends) and has been repaired.";
-        struct Case {
-            const char* what;
-            std::string text;
-            QString starts, ends;
-        };
-        const Case cases[] = {
-            {"a background of 20 KB",
-             "Customized background image not found: /x/" + huge + "/b.bmp",
-             "Customized background image not found: /x/aaa", "aaa/b.bmp"},
-            {"prose after the name", "Cannot open\rThe file /" + huge + "/STAT.DAT" + repaired,
-             "Cannot open\nThe file /aaa", "aaa/STAT.DAT" + QString::fromStdString(repaired)},
-            {"a name of line breaks", "Unable to write to " + std::string(5000, '\r') + "end",
-             "Unable to write to \n\n", "\n\nend"},
-        };
-        for (const Case& c : cases) {
-            const QString shown = fnQtMessage(c.text);
-            QVERIFY2(shown.startsWith(c.starts), c.what);
-            QVERIFY2(shown.endsWith(c.ends), c.what);
-            QVERIFY2(shown.contains(QChar(0x2026)), c.what);
-            const QStringList lines = shown.split('\n');
-            QVERIFY2(lines.size() <= kMessageLines, c.what);
-            for (const QString& line : lines)
-                QVERIFY2(line.size() <= kMessageLine, c.what);
-        }
-        // Up to the limits nothing is cut.
-        for (const std::string& text :
-             {std::string(size_t(kMessageLine), 'b'), std::string(size_t(kMessageLines - 1), '\r') +
-                                                          std::string(size_t(kMessageLine), 'c')})
-            QCOMPARE(fnQtMessage(text), fnQtText(text).replace('\r', '\n'));
-        QCOMPARE(fnQtMessage(std::string(size_t(kMessageLine) + 1, 'b')).size(), kMessageLine);
+        // A message is never cut, however long its lines or many its lines.
+        const std::string longText = std::string(5000, 'b') + std::string(100, '\r') + "c";
+        QCOMPARE(fnQtMessage(longText), fnQtText(longText).replace('\r', '\n'));
     }
 
     void adviceBoxCanBeSilenced() {

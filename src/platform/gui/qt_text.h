@@ -12,11 +12,8 @@ QString fnQtText(std::string_view bytes);
 // Characters the code page lacks become "?".
 std::string fnBytesText(const QString& text);
 // A message as Qt shows it, the text of every message box: the program's CR (or CR LF) line
-// breaks become line feeds. Messages name files, folders, players and games read from outside,
-// which may be of any length, so a line of more than kMessageLine characters keeps only its
-// start and its end, and a message of more than kMessageLines lines only its first and last
-// lines; "\u2026" stands for what was cut.
+// breaks become line feeds, and nothing else changes. (Values from outside that may be of any
+// length are shortened where they are put into the message, by fnOutsideText.)
 QString fnQtMessage(std::string_view bytes);
-inline constexpr qsizetype kMessageLine = 201, kMessageLines = 40;
 
 } // namespace kst

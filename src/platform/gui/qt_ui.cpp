@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTreeView>
 #include <cstdlib>
 
@@ -30,6 +31,7 @@ int runBox(QMessageBox& box) {
         grid->addItem(new QSpacerItem(fnWidthForCaption(box.windowTitle()), 0, QSizePolicy::Minimum,
                                       QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    fnRaiseWhenShown(&box);
     return box.exec();
 }
 
@@ -47,9 +49,22 @@ QMessageBox::Icon boxIcon(Buttons buttons, BoxIcon icon) {
 
 } // namespace
 
+QWidget* fnMessageBoxOwner(QWidget* fallback) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : fallback;
+}
+
+void fnRaiseWhenShown(QWidget* box) {
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    QTimer::singleShot(0, box, [box] {
+        box->raise();
+        box->activateWindow();
+    });
+}
+
 void QtUi::showInfo(const std::string& text) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), fnQtMessage(text),
-                    QMessageBox::Ok, parent_);
+                    QMessageBox::Ok, fnMessageBoxOwner(parent_));
     runBox(box);
 }
 
@@ -70,7 +85,7 @@ Answer QtUi::ask(const std::string& text, const std::string& caption, Buttons bu
         break;
     }
     QMessageBox box(boxIcon(buttons, icon), captionOr(caption), fnQtMessage(text), standard,
-                    parent_);
+                    fnMessageBoxOwner(parent_));
     switch (runBox(box)) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -89,7 +104,7 @@ void QtUi::beep(int) {
 
 void QtUi::showStop(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Critical, captionOr(caption), fnQtMessage(text), QMessageBox::Ok,
-                    parent_);
+                    fnMessageBoxOwner(parent_));
     runBox(box);
 }
 
@@ -98,7 +113,7 @@ void QtUi::showHelp(int context, HelpWindow window) {
 }
 
 void QtUi::showCustomRules(const CustomRulesPage& page) {
-    TfrmCustomHelp dialog(page, parent_);
+    TfrmCustomHelp dialog(page, fnMessageBoxOwner(parent_));
     QObject::connect(&dialog, &TfrmCustomHelp::baseRulesRequested, &dialog,
                      [](int baseId) { fnShowHelpTopic(3000 + baseId, HelpWindow::Rules); });
     dialog.exec();
@@ -147,7 +162,8 @@ QString chooseFile(QWidget* parent, const std::string& title, const std::string&
 
 std::string QtUi::chooseSaveFile(const std::string& title, const std::string& folder,
                                  const std::string& extension) {
-    QString name = chooseFile(parent_, title, folder, extension, QFileDialog::AcceptSave);
+    QString name =
+        chooseFile(fnMessageBoxOwner(parent_), title, folder, extension, QFileDialog::AcceptSave);
     if (name.isEmpty()) return {};
     if (QFileInfo(name).suffix().isEmpty()) name += "." + QString::fromStdString(extension);
     return QFile::encodeName(name).toStdString();
@@ -155,7 +171,8 @@ std::string QtUi::chooseSaveFile(const std::string& title, const std::string& fo
 
 std::string QtUi::chooseOpenFile(const std::string& title, const std::string& folder,
                                  const std::string& extension) {
-    const QString name = chooseFile(parent_, title, folder, extension, QFileDialog::AcceptOpen);
+    const QString name =
+        chooseFile(fnMessageBoxOwner(parent_), title, folder, extension, QFileDialog::AcceptOpen);
     return name.isEmpty() ? std::string() : QFile::encodeName(name).toStdString();
 }
 

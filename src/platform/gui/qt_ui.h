@@ -8,6 +8,15 @@
 
 namespace kst {
 
+// The window a message box of the program belongs to: the dialog the player is answering (the
+// topmost modal one), else `fallback`. A box that belongs to the window holding the focus opens
+// above it and takes the focus; one that belonged to the main window beneath a dialog would be
+// put below that dialog by the window manager.
+QWidget* fnMessageBoxOwner(QWidget* fallback);
+// Makes `box` stand above every window of the program (the card counter, which stays on top,
+// included) and take the focus as it shows.
+void fnRaiseWhenShown(QWidget* box);
+
 class QtUi final : public UiServices {
   public:
     // Boxes are modal to this window once it is set (the main window, after its creation).

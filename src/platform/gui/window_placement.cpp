@@ -16,6 +16,8 @@ namespace {
 
 const char* const kPlacement = "kstPlacement";
 const char* const kFramePlace = "kstFramePlace";
+// The frame a window was placed for before the window manager had framed it.
+const char* const kGuessedFrame = "kstGuessedFrame";
 
 // The window manager's title bar holds an icon and three buttons beside the caption.
 constexpr int kTitleBarButtons = 130;
@@ -58,8 +60,15 @@ class WindowPlacement final : public QObject {
                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
     }
 
-    // Before a window is framed: what the window manager adds around the main window.
-    QMargins estimatedMargins() const { return marginsOf(main_); }
+    // Before a window is framed: what the window manager adds around the main window, or, while
+    // that is not framed either (at the start), around a dialog.
+    QMargins estimatedMargins() const {
+        const QMargins m = marginsOf(main_);
+        return m.isNull() ? fnDialogFrame() : m;
+    }
+    static QRect asRect(const QMargins& m) {
+        return QRect(QPoint(m.left(), m.top()), QPoint(m.right(), m.bottom()));
+    }
 
     QRect screenArea() const {
         QScreen* screen = main_->screen();
@@ -112,7 +121,8 @@ class WindowPlacement final : public QObject {
         const QString how = w->property(kPlacement).toString();
         if (how == QLatin1String("self")) return frameTopLeft(w);
         const QRect around = how == QLatin1String("screen") ? screenArea() : main_->frameGeometry();
-        return around.center() - QPoint(frame.width() / 2, frame.height() / 2);
+        return around.topLeft() +
+               QPoint((around.width() - frame.width()) / 2, (around.height() - frame.height()) / 2);
     }
 
     void place(QWidget* w, QSize frame, bool keepPlace) {
@@ -132,20 +142,25 @@ class WindowPlacement final : public QObject {
     }
 
     // The window as shown, with its real frame: fitted to the room, kept on the screen and off
-    // the toolbars; placed afresh when it took another size as it showed.
+    // the toolbars; placed afresh when it took another size as it showed, or got another frame
+    // than the one it was placed for.
     // A saved place is taken exactly once the real frame is known.
     void settle(QWidget* w, bool resized) {
         const QMargins m = marginsOf(w);
         shrinkToFit(w, m);
         const bool saved = w->property(kFramePlace).isValid();
-        place(w, w->size().grownBy(m), !resized && !saved);
+        const QVariant guessed = w->property(kGuessedFrame);
+        const bool misjudged = guessed.isValid() && guessed.toRect() != asRect(m);
+        place(w, w->size().grownBy(m), !resized && !saved && !misjudged);
         w->setProperty(kFramePlace, QVariant());
+        w->setProperty(kGuessedFrame, QVariant());
     }
 
     void placeNew(QWidget* w) {
         fitCaption(w);
         shrinkToFit(w, estimatedMargins());
-        place(w, w->size().grownBy(estimatedMargins()), false);
+        if (!framed(w)) w->setProperty(kGuessedFrame, asRect(estimatedMargins()));
+        place(w, w->size().grownBy(framed(w) ? marginsOf(w) : estimatedMargins()), false);
     }
 
     QPointer<QWidget> main_;
@@ -178,6 +193,29 @@ QPoint fnKeepOnScreen(QPoint wanted, QSize frame, const QRect& screen, int lowes
     int y = wanted.y();
     if (y < lowest) y = std::min(lowest, maxY);
     return {std::clamp(wanted.x(), screen.left(), maxX), std::clamp(y, screen.top(), maxY)};
+}
+
+QMargins fnDialogFrame() {
+    // The frame of a window already framed on this desktop; before there is one, a title bar
+    // and thin borders.
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::SplashScreen &&
+            !(w->windowFlags() & Qt::FramelessWindowHint)) {
+            const QRect outer = w->frameGeometry(), inner = w->geometry();
+            if (outer != inner)
+                return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        }
+    return QMargins(4, 26, 4, 4);
+}
+
+QSize fnRoomForDialog(const QWidget* dialog) {
+    const QMargins frame = fnDialogFrame();
+    QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : dialog->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    return area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
 }
 
 int fnWidthForCaption(const QString& caption) {

@@ -4,6 +4,7 @@
 // fit there; and never so narrow that the window manager cuts their caption short.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <functional>
 
@@ -30,6 +31,13 @@ void fnPlaceFrameAt(QWidget* window, QPoint frameTopLeft);
 // The top-left corner (frame included) that puts a window of that frame size inside `screen`,
 // as near to `wanted` as it can, and not above `lowest` when it fits below it.
 QPoint fnKeepOnScreen(QPoint wanted, QSize frame, const QRect& screen, int lowest);
+
+// The frame the window manager puts around a dialog (title bar and borders), as it framed the
+// program's windows so far.
+QMargins fnDialogFrame();
+// The largest client size a dialog can have whole on the screen it opens on: the screen's
+// available area less the frame the window manager puts around it.
+QSize fnRoomForDialog(const QWidget* dialog);
 
 // The smallest width at which the window manager shows the caption whole beside its buttons.
 int fnWidthForCaption(const QString& caption);

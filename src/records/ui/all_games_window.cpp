@@ -17,6 +17,7 @@
 #include "app/text_utils.h"
 #include "platform/file_system.h"
 #include "platform/gui/qt_text.h"
+#include "platform/outside_text.h"
 #include "records/game_statistics.h"
 #include "records/record_file.h"
 #include "records/record_numbers.h"
@@ -86,7 +87,7 @@ void TfrmStatisGiochi::fillGrid() {
     const std::string path = fnProgramPath(st, kStatFile);
     RecordFileHandle file;
     if (!fnFileExists(path)) {
-        st.ui->showInfo("Open error: " + path);
+        st.ui->showInfo("Open error: " + fnOutsideText(path));
         return;
     }
     // An unreadable file has been reported by the opening itself.

@@ -14,6 +14,7 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "platform/gui/qt_text.h"
+#include "platform/outside_text.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/record_numbers.h"
@@ -82,9 +83,10 @@ TfrmStatisCanc::TfrmStatisCanc(SharedState& state, QWidget* parent) : QDialog(pa
 void TfrmStatisCanc::clearChosen() {
     const std::string player = fnBytesText(cboPlayers->currentText());
     const std::string game = fnBytesText(cboGames->currentText());
-    if (st.ui->ask("Are you sure you want to clear the statistics for player: " + player +
-                       "\rfor game: " + fnTrimRight(game) + "?",
-                   kProgramName, Buttons::YesNo, BoxIcon::Warning) != Answer::Yes)
+    if (st.ui->ask(
+            "Are you sure you want to clear the statistics for player: " + fnOutsideText(player) +
+                "\rfor game: " + fnOutsideText(fnTrimRight(game)) + "?",
+            kProgramName, Buttons::YesNo, BoxIcon::Warning) != Answer::Yes)
         return;
     const bool allGames = cboGames->currentIndex() <= 0;
     const bool allPlayers = cboPlayers->currentIndex() <= 0;

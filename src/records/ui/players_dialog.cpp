@@ -15,6 +15,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "dialogs/dialog_parts.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/waits.h"
 #include "records/game_statistics.h"
@@ -78,7 +79,7 @@ TfrmOperatori2::TfrmOperatori2(SharedState& st, const QString& caption, int help
 }
 
 TfrmOperatori::TfrmOperatori(SharedState& state, const RecordWindowHost& host, QWidget* parent)
-    : QDialog(parent), st(state), host_(host) {
+    : QDialog(parent, kDialogBorder), st(state), host_(host) {
     setWindowTitle(QStringLiteral("Players"));
     lboOperatori = new QListWidget;
     lboOperatori->setMinimumWidth(fnScaled(this, 180));
@@ -102,7 +103,8 @@ TfrmOperatori::TfrmOperatori(SharedState& state, const RecordWindowHost& host, Q
     auto* main = new QHBoxLayout(this);
     main->addLayout(left, 1);
     main->addLayout(buttons);
-    resize(sizeHint().width(), fnScaled(this, 260));
+    // A fixed border: the window manager offers neither resizing nor maximising.
+    setFixedSize(sizeHint().width(), fnScaled(this, 260));
 
     connect(btnSelect, &QPushButton::clicked, this, &TfrmOperatori::selectPlayer);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
