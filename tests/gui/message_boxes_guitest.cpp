@@ -163,8 +163,10 @@ class MessageBoxesTest : public QObject {
         const std::string& text = p.recorded.infos[0];
         QVERIFY(text.size() < 600);
         QVERIFY(text.starts_with("Unable to write to /x/aaa"));
-        QVERIFY(text.find("aaa/b.bmp\rSettings, statistics and customised games will not be saved "
-                          "in this session.") != std::string::npos);
+        // The cause of the failure stands between the path and what follows from it.
+        QVERIFY(text.find("aaa/b.bmp\r") != std::string::npos);
+        QVERIFY(text.ends_with("\rSettings, statistics and customised games will not be saved "
+                               "in this session."));
         QtUi ui;
         QCOMPARE(showAndRead(ui, p.st, {"huge", text, Box::Info}, nullptr).text, asWritten(text));
 
