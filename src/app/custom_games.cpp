@@ -174,6 +174,8 @@ bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name
     if (st.ui->ask(question, kProgramName, Buttons::YesNo, BoxIcon::Warning) != Answer::Yes)
         return false;
     if (current) services.selectNoGame();
+    // The forgotten game and the favourite it leaves reach the settings file in one write.
+    const IniFile::Batch once = fnSettingsFile(st).batch();
     forgetPreferredGame(st, id, current);
 
     services.showBusy(true);

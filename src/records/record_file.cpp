@@ -279,6 +279,7 @@ bool fnUpgradeStatScrFile(SharedState& st) {
     // Two values that older versions stored as "S" mean "Y" now; mended whenever the hi-score
     // file exists, upgraded or not.
     IniFile settings = fnSettingsFile(st);
+    const IniFile::Batch once = settings.batch();
     for (const char* key : {"Cards_Animate", "ConfirmQuit"})
         if (settings.readString(kSectionPreference, key, "") == "S")
             settings.writeString(kSectionPreference, key, "Y");
