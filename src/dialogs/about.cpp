@@ -21,6 +21,7 @@
 #include "app/sound_service.h"
 #include "app/text_utils.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/dialog_size.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/open_link.h"
 #include "platform/gui/qt_text.h"
@@ -182,7 +183,7 @@ TfrmAbout::TfrmAbout(SharedState& state, QWidget* parent) : QDialog(parent), st(
     layout->addSpacing(8);
     layout->addLayout(text, 1);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(sizeHint().expandedTo(QSize(450, 259)));
+    fnFixedDialog(this, {450, 259});
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {
@@ -224,7 +225,8 @@ TfrmNews::TfrmNews(SharedState& state, QWidget* parent) : QDialog(parent), st(st
     layout->addLayout(bottom);
     connect(btnSend, &QPushButton::clicked, this, &TfrmNews::btnSendClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    resize(QSize(440, 130).expandedTo(sizeHint()));
+    fnCentreOnScreen(this);
+    fnFixedDialog(this, {403, 111});
 }
 
 void TfrmNews::btnSendClick() {
@@ -274,6 +276,8 @@ TfrmNews2::TfrmNews2(SharedState& state, QWidget* parent)
     layout->addLayout(fnButtonRow({btnOK, btnCancel}));
     connect(btnOK, &QPushButton::clicked, this, &TfrmNews2::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    fnCentreOnScreen(this);
+    fnFixedDialog(this, {424, 158});
     edtWhere->setFocus();
 }
 

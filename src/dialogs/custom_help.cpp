@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/dialog_size.h"
 #include "platform/gui/qt_text.h"
+#include "platform/gui/window_placement.h"
 
 namespace kst {
 
@@ -86,7 +88,8 @@ TfrmCustomHelp::TfrmCustomHelp(const CustomRulesPage& page, QWidget* parent) : Q
     layout->addWidget(panel1);
     layout->addWidget(panel2);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    fnCentreOnScreen(this);
+    fnFixedDialog(this);
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     const int baseId = page.baseId;

@@ -21,6 +21,7 @@
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "dialogs/dialog_size.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_placement.h"
 #include "platform/outside_text.h"
@@ -99,7 +100,8 @@ TfrmCustomizeRules2::TfrmCustomizeRules2(SharedState& state, QWidget* parent)
     layout->addSpacing(6);
     layout->addWidget(label1);
     layout->addLayout(buttons);
-    setFixedWidth(320);
+    fnCentreOnScreen(this);
+    fnFixedDialog(this, {236, 167});
 
     connect(btnOK, &QPushButton::clicked, this, [this] { tryAccept(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -205,7 +207,7 @@ TfrmCustomizeRules::TfrmCustomizeRules(SharedState& state, CustomizeRulesHost h,
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(notebook);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    fnFixedDialog(this, {364, 207});
 
     const auto changed = [this] { fnCustomRulesUpdateOk(); };
     connect(edtCardsShuffeled, &QSpinBox::textChanged, this, changed);

@@ -13,6 +13,7 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/dialog_size.h"
 #include "engine/deal_number.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_placement.h"
@@ -61,7 +62,7 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(SharedState& state, QWidget* parent)
 
     connect(btnOk, &QPushButton::clicked, this, &TfrmSelectGameNumber::btnOkClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint().expandedTo(QSize(260, 150)));
+    fnFixedDialog(this, {241, 143});
 }
 
 void TfrmSelectGameNumber::showEvent(QShowEvent* event) {

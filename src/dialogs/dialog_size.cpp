@@ -1,10 +1,13 @@
 #include "dialogs/dialog_size.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QLayout>
 #include <QScrollArea>
 #include <QStyle>
+#include <algorithm>
 
+#include "dialogs/dialog_parts.h"
 #include "platform/gui/window_placement.h"
 
 namespace kst {
@@ -16,6 +19,40 @@ const char* const kBodyName = "kstScrollableBody";
 QScrollArea* scrollableBodyOf(QDialog* dialog) {
     return dialog->findChild<QScrollArea*>(QLatin1String(kBodyName));
 }
+
+// Fits a dialog again when its content asks for another layout or its caption changes; wide
+// enough for the window manager to show the caption whole, where the screen has room.
+class Refit final : public QObject {
+  public:
+    Refit(QDialog* dialog, QSize designed)
+        : QObject(dialog), dialog_(dialog), designed_(designed) {}
+    void fit() {
+        fitting_ = true;
+        fnFixDialogSize(dialog_, designed_);
+        const int caption =
+            std::min(fnWidthForCaption(dialog_->windowTitle()), fnRoomForDialog(dialog_).width());
+        if (dialog_->width() < caption) dialog_->setFixedWidth(caption);
+        // Words wrapped at that width may need more lines than the least size counted.
+        QLayout* layout = dialog_->layout();
+        if (layout && layout->hasHeightForWidth()) {
+            const int tall = std::min(layout->totalHeightForWidth(dialog_->width()),
+                                      fnRoomForDialog(dialog_).height());
+            if (dialog_->height() < tall) dialog_->setFixedHeight(tall);
+        }
+        fitting_ = false;
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == dialog_ && !fitting_ &&
+            (event->type() == QEvent::LayoutRequest || event->type() == QEvent::WindowTitleChange))
+            fit();
+        return false;
+    }
+
+  private:
+    QDialog* dialog_;
+    QSize designed_;
+    bool fitting_ = false;
+};
 
 } // namespace
 
@@ -36,12 +73,13 @@ QSize fnFittedClientSize(QSize designed, QSize needed, QSize room) {
     return designed.expandedTo(needed).boundedTo(room);
 }
 
-void fnFixDialogSize(QDialog* dialog, QSize designed, QSize needed) {
+namespace {
+
+// The client size for that designed size and need, with a scrollable body's least size set to
+// what the screen leaves it.
+QSize fitBody(QDialog* dialog, QSize designed, QSize needed) {
     QLayout* layout = dialog->layout();
     QScrollArea* area = scrollableBodyOf(dialog);
-    // The size is the dialog's own: a layout left to set the least size would loosen it again
-    // when the content changes.
-    if (layout) layout->setSizeConstraint(QLayout::SetNoConstraint);
     // The body whole first: the dialog's need with nothing scrolled.
     QSize bodyNeed;
     if (area && area->widget()) {
@@ -63,7 +101,29 @@ void fnFixDialogSize(QDialog* dialog, QSize designed, QSize needed) {
         const QSize lacking = (needed - size).expandedTo(QSize(0, 0));
         area->setMinimumSize((bodyNeed - lacking).expandedTo(QSize(0, 0)));
     }
-    dialog->setFixedSize(size);
+    return size;
+}
+
+} // namespace
+
+void fnFixDialogSize(QDialog* dialog, QSize designed, QSize needed) {
+    // The size is the dialog's own: a layout left to set the least size would loosen it again
+    // when the content changes.
+    if (QLayout* layout = dialog->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+    dialog->setFixedSize(fitBody(dialog, designed, needed));
+}
+
+void fnFitSizableDialog(QDialog* dialog, QSize wanted) {
+    const QSize size = fitBody(dialog, wanted, QSize());
+    if (QLayout* layout = dialog->layout()) layout->activate();
+    dialog->resize(size);
+}
+
+void fnFixedDialog(QDialog* dialog, QSize designed) {
+    dialog->setWindowFlags(kDialogBorder);
+    auto* refit = new Refit(dialog, designed);
+    refit->fit();
+    dialog->installEventFilter(refit);
 }
 
 } // namespace kst

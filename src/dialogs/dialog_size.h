@@ -23,6 +23,15 @@ QScrollArea* fnScrollableBody(QWidget* body);
 // whole content counted).
 void fnFixDialogSize(QDialog* dialog, QSize designed, QSize needed = QSize());
 
+// Gives the dialog a fixed border (caption and close button only) and fixes its size as above for
+// the designed client size (an empty one: the least the content needs), fitted again whenever the
+// content changes, as when it is filled on showing.
+void fnFixedDialog(QDialog* dialog, QSize designed = QSize());
+
+// Gives a dialog the player may resize the wanted size, or the least that fits its content where
+// that is more, within the room on the screen; a scrollable body lets it shrink into that room.
+void fnFitSizableDialog(QDialog* dialog, QSize wanted);
+
 // The client size of a window whose designed size is given with its frame.
 QSize fnClientOfFrame(QSize frame);
 

@@ -13,6 +13,7 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/dialog_size.h"
 #include "dialogs/pick_lists.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_placement.h"
@@ -135,7 +136,7 @@ TfrmFavorite::TfrmFavorite(SharedState& state, QWidget* parent) : QDialog(parent
                                            Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!same.isEmpty()) delete lbAll->takeItem(lbAll->row(same.first()));
     }
-    resize(420, 340);
+    fnFixedDialog(this, {298, 268});
 }
 
 void TfrmFavorite::move(GameNameList* from, GameNameList* to) {

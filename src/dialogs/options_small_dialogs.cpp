@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "app/shared_state.h"
+#include "dialogs/dialog_size.h"
 #include "platform/gui/logical_pixels.h"
+#include "platform/gui/window_placement.h"
 
 namespace kst {
 
@@ -92,7 +94,8 @@ TfrmPointers::TfrmPointers(SharedState& st, const std::function<QCursor(int)>& p
     layout->addWidget(lvCursors);
     layout->addLayout(dialogButtons(this, btnOK, btnCancel, btnHelp,
                                     [&st] { st.ui->showHelp(1006, HelpWindow::Proc); }));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    fnCentreOnScreen(this);
+    fnFixedDialog(this, {318, 262});
 }
 
 int TfrmPointers::value() const {
@@ -133,7 +136,8 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(SharedState& st, const AdvancedOptions&
     layout->addWidget(undo);
     layout->addLayout(dialogButtons(this, btnOK, btnCancel, btnHelp,
                                     [&st] { st.ui->showHelp(1005, HelpWindow::Proc); }));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    fnCentreOnScreen(this);
+    fnFixedDialog(this, {278, 242});
 }
 
 AdvancedOptions TfrmOptionsAdvanced::values() const {

@@ -15,6 +15,7 @@
 #include "app/game_selection.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "dialogs/dialog_size.h"
 #include "platform/file_system.h"
 #include "platform/gui/qt_text.h"
 #include "platform/outside_text.h"
@@ -57,7 +58,6 @@ TfrmStatisGiochi::TfrmStatisGiochi(SharedState& state, const std::vector<std::st
     kindRow->addWidget(rbSeries);
 
     stgGiochi = fnMakeRecordGrid(this, {144, 40, 39, 44});
-    stgGiochi->setMinimumHeight(fnScaled(this, 260));
 
     auto* top = new QHBoxLayout;
     top->addWidget(lblPlayer);
@@ -77,6 +77,9 @@ TfrmStatisGiochi::TfrmStatisGiochi(SharedState& state, const std::vector<std::st
             if (on) fillGrid();
         });
     fillGrid();
+    // The grid is drawn 260 high; on a small screen it is shorter and scrolls.
+    const int gridHeight = stgGiochi->sizeHint().height();
+    fnFitSizableDialog(this, sizeHint() + QSize(0, fnScaled(this, 260) - gridHeight));
 }
 
 void TfrmStatisGiochi::fillGrid() {

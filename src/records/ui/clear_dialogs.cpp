@@ -13,6 +13,7 @@
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "dialogs/dialog_size.h"
 #include "platform/gui/qt_text.h"
 #include "platform/outside_text.h"
 #include "records/game_statistics.h"
@@ -74,7 +75,7 @@ TfrmStatisCanc::TfrmStatisCanc(SharedState& state, QWidget* parent) : QDialog(pa
     auto* main = new QVBoxLayout(this);
     main->addWidget(group);
     main->addLayout(buttons);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fnFixedDialog(this);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmStatisCanc::clearChosen);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -126,7 +127,7 @@ TfrmClearValues::TfrmClearValues(SharedState& state, const RecordWindowHost& hos
     main->addWidget(statistics);
     main->addWidget(scores);
     main->addLayout(buttons);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fnFixedDialog(this);
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnClearStatistics, &QPushButton::clicked, this,

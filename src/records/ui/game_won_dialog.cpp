@@ -7,6 +7,7 @@
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "dialogs/dialog_size.h"
 #include "platform/gui/qt_text.h"
 #include "records/ui/statistics_window.h"
 #include "records/ui/won_lost_box.h"
@@ -37,7 +38,7 @@ TfrmGameWon::TfrmGameWon(SharedState& state, const RecordWindowHost& host, QWidg
     auto* main = new QHBoxLayout(this);
     main->addWidget(grpTotal, 1, Qt::AlignTop);
     main->addLayout(buttons);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fnFixedDialog(this);
 
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnNewGame, &QPushButton::clicked, this, [this] {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "app/shared_state.h"
 #include "app/sound_service.h"
 #include "app/text_utils.h"
+#include "dialogs/dialog_size.h"
 #include "dialogs/pick_lists.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/qt_text.h"
@@ -106,13 +108,14 @@ TfrmHiScore::TfrmHiScore(SharedState& state, QWidget* parent) : QDialog(parent),
     QHBoxLayout* buttons = fnCloseAndHelpRow(this, st, QStringLiteral("OK"), 1020);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(slScores);
+    // The twenty ranks scroll where a small screen cannot show them all.
+    right->addWidget(fnScrollableBody(slScores));
     right->addLayout(buttons);
 
     auto* main = new QHBoxLayout(this);
     main->addLayout(left);
     main->addLayout(right);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fnFixedDialog(this);
 
     mnuClear = new QAction(QStringLiteral("Clear Hi-Scores..."), this);
     addAction(mnuClear);

@@ -15,6 +15,7 @@
 #include "app/game_catalogue.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "dialogs/dialog_size.h"
 #include "platform/file_system.h"
 #include "platform/gui/open_link.h"
 #include "platform/gui/qt_text.h"
@@ -340,7 +341,7 @@ TfrmStatisOverallInternet1::TfrmStatisOverallInternet1(SharedState& st, const st
     auto* main = new QVBoxLayout(this);
     main->addLayout(steps);
     main->addLayout(buttons);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fnFixedDialog(this);
 }
 
 void TfrmStatisOverallInternet1::showEvent(QShowEvent* event) {

@@ -16,6 +16,7 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/dialog_size.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/waits.h"
 #include "records/game_statistics.h"
@@ -73,7 +74,7 @@ TfrmOperatori2::TfrmOperatori2(SharedState& st, const QString& caption, int help
     auto* main = new QVBoxLayout(this);
     main->addWidget(group);
     main->addLayout(buttons);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fnFixedDialog(this);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

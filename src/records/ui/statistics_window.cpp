@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/game_catalogue.h"
@@ -14,6 +15,7 @@
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "dialogs/dialog_size.h"
 #include "platform/gui/qt_text.h"
 #include "records/game_statistics.h"
 #include "records/record_numbers.h"
@@ -97,7 +99,10 @@ TfrmStatistics::TfrmStatistics(SharedState& state, const RecordWindowHost& host,
     pickers->addWidget(cboGames, 1, 1);
     pickers->setColumnStretch(1, 1);
 
-    auto* left = new QVBoxLayout;
+    // The boxes scroll where a small screen cannot show them whole.
+    auto* body = new QWidget;
+    auto* left = new QVBoxLayout(body);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addLayout(pickers);
     left->addWidget(boxTotal);
     left->addWidget(boxSession);
@@ -116,7 +121,7 @@ TfrmStatistics::TfrmStatistics(SharedState& state, const RecordWindowHost& host,
     buttons->addStretch();
 
     auto* main = new QHBoxLayout(this);
-    main->addLayout(left, 1);
+    main->addWidget(fnScrollableBody(body), 1);
     main->addLayout(buttons);
 
     mnuClear = new QAction(QStringLiteral("Clear statistics..."), this);
@@ -135,7 +140,9 @@ TfrmStatistics::TfrmStatistics(SharedState& state, const RecordWindowHost& host,
         fnFillStatisticsForm();
     });
     connect(cboPlayers, &QComboBox::activated, this, [this] { fnFillStatisticsForm(); });
-    resize(fnScaled(this, 470), sizeHint().height());
+    const QMargins margins = main->contentsMargins();
+    fnFitSizableDialog(this, QSize(fnScaled(this, 470),
+                                   body->sizeHint().height() + margins.top() + margins.bottom()));
 }
 
 void TfrmStatistics::showEvent(QShowEvent* event) {
