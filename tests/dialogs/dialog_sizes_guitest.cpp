@@ -18,16 +18,32 @@
 
 #include "app/game_catalogue.h"
 #include "app/game_def_file.h"
+#include "app/game_selection.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "dialogs/about.h"
+#include "dialogs/custom_help.h"
+#include "dialogs/customize_rules.h"
+#include "dialogs/deal_number.h"
 #include "dialogs/dialog_parts.h"
 #include "dialogs/dialog_size.h"
+#include "dialogs/favourites.h"
 #include "dialogs/game_chooser.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/options_small_dialogs.h"
 #include "dialogs/tips.h"
 #include "platform/gui/card_library.h"
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/window_placement.h"
+#include "records/ui/all_games_window.h"
+#include "records/ui/clear_dialogs.h"
+#include "records/ui/game_log_window.h"
+#include "records/ui/game_won_dialog.h"
+#include "records/ui/hi_score_window.h"
+#include "records/ui/overall_windows.h"
+#include "records/ui/players_chart_window.h"
 #include "records/ui/players_dialog.h"
+#include "records/ui/statistics_window.h"
 #include "support/catalogue_program.h"
 
 using namespace kst;
@@ -54,38 +70,230 @@ struct Dialog {
     std::function<std::unique_ptr<QDialog>(Program&, QWidget* main)> make;
 };
 
+// The border a window has: fixed, or one the player may drag to another size.
+constexpr bool kFixed = true, kSizable = false;
+// Where it opens: centred on the screen, or on the main window (the placement's own rule).
+constexpr bool kOnScreen = true, kOnMain = false;
+
+template <typename T, typename... Args> std::unique_ptr<QDialog> make(Args&&... args) {
+    return std::make_unique<T>(std::forward<Args>(args)...);
+}
+
+RecordWindowHost hostOn(QWidget* main) {
+    RecordWindowHost host;
+    host.parent = main;
+    return host;
+}
+
+CustomRulesPage customPage() {
+    return {.caption = "Help [A customised game of fifty characters, long .....]",
+            .name = "A customised game of fifty characters, long .....",
+            .baseId = 2,
+            .baseName = "Stock Game",
+            .cardsDealt = {"1", "2"},
+            .redeals = {"Unlimited", "2"},
+            .tableauSpaces = {"-", "-"}};
+}
+
 const Dialog kDialogs[] = {
     {"the game chooser",
      {526, 377},
      false,
-     true,
-     true,
+     kFixed,
+     kOnScreen,
      [](Program& p, QWidget* main) {
-         return std::make_unique<TfrmOpenGame>(p.st, p.library, ChooserServices{}, main);
+         return make<TfrmOpenGame>(p.st, p.library, ChooserServices{}, main);
      }},
     {"the options",
      {420, 351},
      false,
-     true,
-     true,
-     [](Program& p, QWidget* main) {
-         return std::make_unique<TfrmCustomize>(p.st, p.optionsHost(), main);
-     }},
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) { return make<TfrmCustomize>(p.st, p.optionsHost(), main); }},
     {"the tip of the day",
      {407, 251},
      true,
-     true,
-     true,
-     [](Program& p, QWidget* main) { return std::make_unique<TfrmTips>(p.st, main); }},
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) { return make<TfrmTips>(p.st, main); }},
     {"the players",
      {},
      false,
-     true,
+     kFixed,
+     kOnMain,
+     [](Program& p, QWidget* main) { return make<TfrmOperatori>(p.st, hostOn(main), main); }},
+    {"a player's name",
+     {},
      false,
+     kFixed,
+     kOnMain,
      [](Program& p, QWidget* main) {
-         RecordWindowHost host;
-         host.parent = main;
-         return std::make_unique<TfrmOperatori>(p.st, host, main);
+         return make<TfrmOperatori2>(p.st, QString("Add a player"), 1003, main);
+     }},
+    {"the hi-scores",
+     {},
+     false,
+     kFixed,
+     kOnMain,
+     [](Program& p, QWidget* main) { return make<TfrmHiScore>(p.st, main); }},
+    {"the game won",
+     {},
+     false,
+     kFixed,
+     kOnMain,
+     [](Program& p, QWidget* main) { return make<TfrmGameWon>(p.st, hostOn(main), main); }},
+    {"clearing statistics",
+     {},
+     false,
+     kFixed,
+     kOnMain,
+     [](Program& p, QWidget* main) { return make<TfrmStatisCanc>(p.st, main); }},
+    {"clearing values",
+     {},
+     false,
+     kFixed,
+     kOnMain,
+     [](Program& p, QWidget* main) { return make<TfrmClearValues>(p.st, hostOn(main), main); }},
+    {"publishing the overall score",
+     {},
+     false,
+     kFixed,
+     kOnMain,
+     [](Program& p, QWidget* main) {
+         return make<TfrmStatisOverallInternet1>(p.st, std::string("abcdefgh"), main);
+     }},
+    {"the favourite games",
+     {298, 268},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) { return make<TfrmFavorite>(p.st, main); }},
+    {"the pointers",
+     {318, 262},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) {
+         return make<TfrmPointers>(
+             p.st, [](int) { return QCursor(); }, 10, main);
+     }},
+    {"the advanced options",
+     {278, 242},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) {
+         return make<TfrmOptionsAdvanced>(p.st, AdvancedOptions{}, main);
+     }},
+    {"customising the rules",
+     {364, 207},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) {
+         return make<TfrmCustomizeRules>(p.st, CustomizeRulesHost{}, main);
+     }},
+    {"naming a customised game",
+     {236, 167},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) { return make<TfrmCustomizeRules2>(p.st, main); }},
+    {"a customised game's rules",
+     {},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program&, QWidget* main) { return make<TfrmCustomHelp>(customPage(), main); }},
+    {"about the program",
+     {450, 259},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) { return make<TfrmAbout>(p.st, main); }},
+    {"the newsletter",
+     {403, 111},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) { return make<TfrmNews>(p.st, main); }},
+    {"signing up for the newsletter",
+     {424, 158},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) { return make<TfrmNews2>(p.st, main); }},
+    {"the game number",
+     {241, 143},
+     false,
+     kFixed,
+     kOnScreen,
+     [](Program& p, QWidget* main) { return make<TfrmSelectGameNumber>(p.st, main); }},
+    {"the statistics",
+     {},
+     false,
+     kSizable,
+     kOnMain,
+     [](Program& p, QWidget* main) { return make<TfrmStatistics>(p.st, hostOn(main), main); }},
+    {"the game log",
+     {},
+     false,
+     kSizable,
+     kOnMain,
+     [](Program& p, QWidget* main) {
+         return make<TfrmStatisLog>(p.st, fnReadPlayers(p.st),
+                                    std::vector<std::string>{"[All games]"}, main);
+     }},
+    {"all games' statistics",
+     {},
+     false,
+     kSizable,
+     kOnMain,
+     [](Program& p, QWidget* main) {
+         return make<TfrmStatisGiochi>(p.st, fnReadPlayers(p.st), 0, main);
+     }},
+    {"the players' statistics",
+     {},
+     false,
+     kSizable,
+     kOnMain,
+     [](Program& p, QWidget* main) {
+         return make<TfrmStatisOperat>(p.st, std::vector<std::string>{"FreeCell"}, 0,
+                                       fnReadPlayers(p.st), main);
+     }},
+    {"the overall score",
+     {},
+     false,
+     kSizable,
+     kOnMain,
+     [](Program& p, QWidget* main) { return make<TfrmStatisOverall>(p.st, hostOn(main), main); }},
+    {"the overall score details",
+     {},
+     false,
+     kSizable,
+     kOnMain,
+     [](Program& p, QWidget* main) {
+         return make<TfrmStatisOverallDetails>(p.st, hostOn(main), std::string("Player 1"), main);
+     }},
+    {"the tournament manager",
+     {},
+     false,
+     kSizable,
+     kOnMain,
+     [](Program& p, QWidget* main) { return make<TfrmTourManager>(p.st, main); }},
+    {"playing a tournament",
+     {},
+     false,
+     kSizable,
+     kOnMain,
+     [](Program& p, QWidget* main) { return make<TfrmTourPlay>(p.st, main); }},
+    {"the help",
+     {},
+     false,
+     kSizable,
+     kOnMain,
+     [](Program& p, QWidget* main) {
+         return make<HelpViewer>(QString::fromStdString(p.folder.path()), main);
      }},
 };
 
@@ -136,15 +344,17 @@ class DialogSizesTest : public QObject {
             std::unique_ptr<QDialog> dialog = d.make(p, &main);
             const Qt::WindowFlags flags = dialog->windowFlags();
             // No title-bar buttons beyond closing.
-            QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), d.name);
-            QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), d.name);
-            QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), d.name);
-            QVERIFY2(!flags.testFlag(Qt::WindowContextHelpButtonHint), d.name);
+            if (d.fixed) {
+                QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), d.name);
+                QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), d.name);
+                QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), d.name);
+                QVERIFY2(!flags.testFlag(Qt::WindowContextHelpButtonHint), d.name);
+            }
 
             const QRect first = settledFrame(*dialog);
             QVERIFY2(first.isValid(), d.name);
-            // Fixed also once shown and filled.
-            if (d.fixed) QVERIFY2(dialog->minimumSize() == dialog->maximumSize(), d.name);
+            // Fixed also once shown and filled; a sizable one may still be dragged bigger.
+            QVERIFY2((dialog->minimumSize() == dialog->maximumSize()) == d.fixed, d.name);
             // Whole on the screen.
             QVERIFY2(screenArea().contains(first),
                      qPrintable(QString("%1: %2 in %3")
