@@ -39,7 +39,10 @@ class Refit final : public QObject {
                                       fnRoomForDialog(dialog_).height());
             if (dialog_->height() < tall) dialog_->setFixedHeight(tall);
         }
-        fitting_ = false;
+        // Fitting asks for a new layout itself; that request, delivered before this call, is
+        // not a change of content.
+        QMetaObject::invokeMethod(
+            this, [this] { fitting_ = false; }, Qt::QueuedConnection);
     }
     bool eventFilter(QObject* object, QEvent* event) override {
         if (object == dialog_ && !fitting_ &&
