@@ -20,14 +20,18 @@ QScrollArea* scrollableBodyOf(QDialog* dialog) {
     return dialog->findChild<QScrollArea*>(QLatin1String(kBodyName));
 }
 
-// Fits a dialog again when its content asks for another layout or its caption changes; wide
-// enough for the window manager to show the caption whole, where the screen has room.
+// What the body needs to show whole.
+QSize bodyNeedOf(const QScrollArea* area) {
+    return area->widget()->minimumSizeHint().expandedTo(area->widget()->minimumSize());
+}
+
+// Fits a dialog again when its content asks for another layout, its caption changes or it shows;
+// wide enough for the window manager to show the caption whole, where the screen has room.
 class Refit final : public QObject {
   public:
     Refit(QDialog* dialog, QSize designed)
         : QObject(dialog), dialog_(dialog), designed_(designed) {}
     void fit() {
-        fitting_ = true;
         fnFixDialogSize(dialog_, designed_);
         const int caption =
             std::min(fnWidthForCaption(dialog_->windowTitle()), fnRoomForDialog(dialog_).width());
@@ -39,22 +43,36 @@ class Refit final : public QObject {
                                       fnRoomForDialog(dialog_).height());
             if (dialog_->height() < tall) dialog_->setFixedHeight(tall);
         }
-        // Fitting asks for a new layout itself; that request, delivered before this call, is
-        // not a change of content.
-        QMetaObject::invokeMethod(
-            this, [this] { fitting_ = false; }, Qt::QueuedConnection);
+        fitted_ = state();
     }
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == dialog_ && !fitting_ &&
-            (event->type() == QEvent::LayoutRequest || event->type() == QEvent::WindowTitleChange))
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        // Fitting asks for a new layout itself; only a change of content or caption counts. A
+        // scrollable body's content asks its own view, not the dialog: both are watched.
+        if ((type == QEvent::LayoutRequest || type == QEvent::WindowTitleChange ||
+             type == QEvent::Show) &&
+            !(state() == fitted_))
             fit();
         return false;
     }
 
   private:
+    // What the fitted size follows: the content's need and the caption.
+    struct State {
+        QSize layout, body;
+        QString caption;
+        bool operator==(const State&) const = default;
+    };
+    State state() const {
+        QScrollArea* area = scrollableBodyOf(dialog_);
+        QLayout* layout = dialog_->layout();
+        return {layout ? layout->minimumSize() : QSize(),
+                area && area->widget() ? bodyNeedOf(area) : QSize(), dialog_->windowTitle()};
+    }
+
     QDialog* dialog_;
     QSize designed_;
-    bool fitting_ = false;
+    State fitted_;
 };
 
 } // namespace
@@ -86,7 +104,7 @@ QSize fitBody(QDialog* dialog, QSize designed, QSize needed) {
     // The body whole first: the dialog's need with nothing scrolled.
     QSize bodyNeed;
     if (area && area->widget()) {
-        bodyNeed = area->widget()->minimumSizeHint().expandedTo(area->widget()->minimumSize());
+        bodyNeed = bodyNeedOf(area);
         area->setMinimumSize(bodyNeed);
     }
     if (layout) layout->activate();
@@ -127,6 +145,7 @@ void fnFixedDialog(QDialog* dialog, QSize designed) {
     auto* refit = new Refit(dialog, designed);
     refit->fit();
     dialog->installEventFilter(refit);
+    if (QScrollArea* area = scrollableBodyOf(dialog)) area->viewport()->installEventFilter(refit);
 }
 
 } // namespace kst

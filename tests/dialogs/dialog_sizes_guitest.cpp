@@ -365,6 +365,12 @@ class DialogSizesTest : public QObject {
             QVERIFY2(dialog->width() <= room.width() && dialog->height() <= room.height(), d.name);
             qInfo("%s: %d x %d, frame %d x %d at %d, %d", d.name, dialog->width(), dialog->height(),
                   first.width(), first.height(), first.left(), first.top());
+            // Where the screen has room, a body that may scroll shows whole.
+            if (auto* body = dialog->findChild<QScrollArea*>("kstScrollableBody");
+                body && dialog->width() < room.width() && dialog->height() < room.height())
+                QVERIFY2(body->horizontalScrollBar()->maximum() == 0 &&
+                             body->verticalScrollBar()->maximum() == 0,
+                         d.name);
             if (d.designed.isValid()) {
                 const QSize designed = d.withFrame ? fnClientOfFrame(d.designed) : d.designed;
                 // The designed size, or more only where the screen has room and the content
