@@ -23,8 +23,6 @@ namespace kst {
 
 namespace {
 
-constexpr int kPokerGridGame = 9;
-
 std::string prefText(const SharedState& st, int position, int width) {
     return fnGetPrefField(st.prefs, position, width);
 }
@@ -104,7 +102,7 @@ bool fnConfirmQuitGame(SharedState& st, const std::string& text) {
 void fnGameOver(SharedState& st) {
     if (!st.GameRunning) return;
     st.view->gameRunningChanged(false);
-    if (st.GameDef[gd::GameType] == kPokerGridGame)
+    if (st.GameDef[gd::GameType] == kPokerGridGameType)
         st.GameWonFlag = fnCurrentScore(st) >= kPokerGridWinningScore;
     const bool won = st.GameWonFlag;
     // The time comes from the clock itself, never from what a label shows.

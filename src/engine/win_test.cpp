@@ -10,8 +10,6 @@ namespace kst {
 
 namespace {
 
-constexpr int kPokerGridGameType = 9;
-
 template <typename Test> bool everyTableau(const SharedState& st, Test test) {
     for (int i = 0, t = fnTableausInUse(st); i < t; ++i)
         if (!test(fnPile(st.TableauPiles, i))) return false;

@@ -17,7 +17,8 @@ bool fnIsAllZeros(std::string_view text);
 // Foundations and the second waste are never looked at.
 bool fnIsGameWon(const SharedState& st);
 
-// The poker grid counts as won, once the game is over, at this score or more.
+// The poker grid (game type 9) counts as won, once the game is over, at this score or more.
+inline constexpr int kPokerGridGameType = 9;
 inline constexpr int kPokerGridWinningScore = 100;
 // Whether the game stands declared won, as the table and the headless driver end it: a move
 // has set GameWonFlag and, in the poker grid (whose every full grid sets the flag), the score

@@ -326,7 +326,6 @@ void TfrmMain::m_AppActivate() {
 bool TfrmMain::closeQuery() {
     IniFile ini = fnSettingsFile(st);
     const bool confirm = ini.readString(kSectionPreference, "ConfirmQuit", "N") != "N";
-    const IniFile::Batch place = ini.batch();
     if (isMaximized()) {
         ini.writeString(kSectionPreference, "MainWindowState_Maximized", "Y");
     } else {
@@ -381,16 +380,12 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::fnFormClose() {
     fnGameOver(st);
     hide();
-    {
-        // The switches and places kept at the close, in one write of the settings file.
-        IniFile ini = fnSettingsFile(st);
-        const IniFile::Batch once = ini.batch();
-        ini.writeString(kSectionPreference, "AutoPlay",
-                        menu_[Command::Autoplay]->isChecked() ? "Y" : "N");
-        timer1_->stop();
-        fnGlobalsFree(st);
-        if (counter_) counter_->fnCardCounterSavePrefs();
-    }
+    // Written with the window's place, in the close's one write of the settings file.
+    fnSettingsFile(st).writeString(kSectionPreference, "AutoPlay",
+                                   menu_[Command::Autoplay]->isChecked() ? "Y" : "N");
+    timer1_->stop();
+    fnGlobalsFree(st);
+    if (counter_) counter_->fnCardCounterSavePrefs();
     library_.unload();
     // No resize or engine event may reach the released state while the window goes away.
     surface_->resized = nullptr;

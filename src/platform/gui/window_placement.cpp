@@ -24,6 +24,13 @@ constexpr int kTitleBarButtons = 130;
 // How long a window manager takes to frame a window that has just been shown.
 constexpr int kSettleMs = 100;
 
+// What the window manager adds around the window; nothing while it is not framed.
+QMargins marginsOf(const QWidget* w) {
+    const QRect frame = w->frameGeometry(), inner = w->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
 class WindowPlacement final : public QObject {
   public:
     WindowPlacement(QWidget* main, std::function<QRect()> freeArea)
@@ -52,12 +59,6 @@ class WindowPlacement final : public QObject {
         const Qt::WindowType type = w->windowType();
         return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet ||
                type == Qt::Drawer;
-    }
-
-    static QMargins marginsOf(const QWidget* w) {
-        const QRect frame = w->frameGeometry(), inner = w->geometry();
-        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                        frame.right() - inner.right(), frame.bottom() - inner.bottom());
     }
 
     // Before a window is framed: what the window manager adds around the main window, or, while
@@ -201,10 +202,7 @@ QMargins fnDialogFrame() {
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowType() != Qt::SplashScreen &&
             !(w->windowFlags() & Qt::FramelessWindowHint)) {
-            const QRect outer = w->frameGeometry(), inner = w->geometry();
-            if (outer != inner)
-                return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
+            if (const QMargins m = marginsOf(w); !m.isNull()) return m;
         }
     return QMargins(4, 26, 4, 4);
 }
