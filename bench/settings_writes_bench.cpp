@@ -77,8 +77,11 @@ void BM_OptionsOk(benchmark::State& state) {
     const OptionsValues values[2] = {turnedOver(loaded, 0), turnedOver(loaded, 1)};
     int n = 0;
     const uint64_t before = profileFilesWritten();
-    for (auto _ : state)
-        fnSaveOptions(settings.st, values[n++ % 2]);
+    // Each OK turns every value the other way from the one before.
+    for (auto _ : state) {
+        fnSaveOptions(settings.st, values[n % 2], values[(n + 1) % 2]);
+        ++n;
+    }
     report(state, settings, before);
 }
 BENCHMARK(BM_OptionsOk)->Apply(fileSizes);

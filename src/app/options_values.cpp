@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
@@ -34,9 +35,9 @@ const std::array<SoundItem, kSoundItemCount> kSoundItems{{
 
 namespace {
 
-// The sound keys in the order they are written; -1 is the splash sound, which has no item.
-constexpr int kSoundKeyOrder[19] = {0, 1,  2,  3,  4,  5,  10, 6,  7, 8,
-                                    9, 12, 13, 14, 15, -1, 11, 16, 17};
+// The sound items in the order their keys are written.
+constexpr int kSoundKeyOrder[kSoundItemCount] = {0, 1, 2,  3,  4,  5,  10, 6,  7,
+                                                 8, 9, 12, 13, 14, 15, 11, 16, 17};
 
 std::string field(const SharedState& st, int position, int width) {
     return fnGetPrefField(st.prefs, position, width);
@@ -58,12 +59,26 @@ const char* yn(bool on) {
     return on ? "Y" : "N";
 }
 
+// The face set (3 digits) and the size letter of the card type code.
+std::string cardSet(const OptionsValues& v) {
+    return v.cardType.substr(0, 3);
+}
+std::string cardSize(const OptionsValues& v) {
+    return v.cardType.size() > 3 ? v.cardType.substr(3, 1) : "";
+}
+
 // The deck back the record takes: the small cards have one fixed back; otherwise the chosen back,
 // or the one in use while none is chosen.
-std::string backCardField(const SharedState& st, const OptionsValues& v) {
-    if (field(st, pref::CardSize, pref::CardSizeW) != "B") return "006";
+std::string backCardField(const std::string& size, const OptionsValues& v,
+                          const std::string& inUse) {
+    if (size != "B") return "006";
     if (v.backCode > 0) return fnIntToZeroPadStr(v.backCode, 3);
-    return field(st, pref::BackCard, pref::BackCardW);
+    return inUse;
+}
+
+// The background chosen; while no node is chosen, the one shown when the dialog opened.
+BackgroundChoice backgroundOf(const OptionsValues& v) {
+    return v.backgroundCode ? fnBackgroundChoiceOf(*v.backgroundCode) : v.loadedBackground;
 }
 
 void setBackgroundRecords(SharedState& st, const BackgroundChoice& b, int colour) {
@@ -76,8 +91,8 @@ void setBackgroundRecords(SharedState& st, const BackgroundChoice& b, int colour
 }
 
 void setCardRecords(SharedState& st, const OptionsValues& v) {
-    setField(st, pref::Card, pref::CardW, v.cardType.substr(0, 3));
-    setField(st, pref::CardSize, pref::CardSizeW, v.cardType.substr(3, 1));
+    setField(st, pref::Card, pref::CardW, cardSet(v));
+    setField(st, pref::CardSize, pref::CardSizeW, cardSize(v));
 }
 
 } // namespace
@@ -147,7 +162,10 @@ OptionsValues fnLoadOptions(SharedState& st) {
     v.loadedBackground.useDefault = onlyY(st, pref::BackgroundDef);
     v.loadedBackground.customised = onlyY(st, pref::CustomizedBackground);
     v.loadedCustomPath = ini.readString(kSectionPreference, "Customized_Background", "");
-    v.customColour = number(st, pref::BackgroundCol, pref::BackgroundColW, 0);
+    // The record holds the custom colour only while it is the background in use; the file keeps
+    // it whichever background is chosen.
+    v.customColour = ini.readInteger(kSectionPreference, "Background_Col",
+                                     number(st, pref::BackgroundCol, pref::BackgroundColW, 0));
     if (v.customColour == 0) v.customColour = kColorBtnFace;
 
     v.randomBackgrounds = unlessN(st, pref::RandomBackground);
@@ -174,61 +192,47 @@ std::string fnChosenCustomPath(const OptionsValues& v) {
     return *v.backgroundCode == kBackgroundCustomized ? v.customPath : "";
 }
 
-void fnSaveOptions(SharedState& st, const OptionsValues& v) {
-    IniFile ini = fnSettingsFile(st);
-    // Every key the dialog holds, in one write of the file.
-    const IniFile::Batch once = ini.batch();
-    const auto put = [&](const char* key, const std::string& value) {
-        ini.writeString(kSectionPreference, key, value);
+namespace {
+
+// One key of the [Preference] section as OK writes it; without a value the key is left as it is.
+struct WrittenKey {
+    const char* key;
+    std::optional<std::string> value;
+};
+
+// The keys OK may write, in the order it writes them, with the values v stands for. backInUse is
+// the deck back the record holds, kept while no back is chosen.
+std::vector<WrittenKey> preferenceKeys(const OptionsValues& v, const std::string& backInUse) {
+    std::vector<WrittenKey> keys;
+    const auto put = [&](const char* key, std::optional<std::string> value) {
+        keys.push_back({key, std::move(value)});
     };
     const auto putFlag = [&](const char* key, bool on) { put(key, yn(on)); };
-    const auto putInt = [&](const char* key, int value) {
-        ini.writeInteger(kSectionPreference, key, value);
-    };
+    const auto putInt = [&](const char* key, int value) { put(key, std::to_string(value)); };
 
     putFlag("Random_Background", v.randomBackgrounds);
     putFlag("Random_Card", v.randomCards);
     putFlag("Random_Deck", v.randomDecks);
-    setField(st, pref::RandomBackground, pref::RandomBackgroundW, yn(v.randomBackgrounds));
-    setField(st, pref::RandomCard, pref::RandomCardW, yn(v.randomCards));
-    setField(st, pref::RandomDeck, pref::RandomDeckW, yn(v.randomDecks));
-
-    const std::string set = v.cardType.substr(0, 3);
-    if (const auto n = fnStrToInt(set)) {
-        put("Card", std::to_string(*n));
-        setField(st, pref::Card, pref::CardW, fnIntToZeroPadStr(*n, 3));
-    } else {
-        put("Card", set);
-        setField(st, pref::Card, pref::CardW, set);
-    }
-    const std::string size = v.cardType.substr(3, 1);
-    put("Card_Size", size);
-    setField(st, pref::CardSize, pref::CardSizeW, size);
-
-    setField(st, pref::BackCard, pref::BackCardW, backCardField(st, v));
-    putInt("Back_Card", number(st, pref::BackCard, pref::BackCardW, 0));
-
-    const BackgroundChoice bg =
-        v.backgroundCode ? fnBackgroundChoiceOf(*v.backgroundCode) : v.loadedBackground;
-    // The custom colour is kept whichever background is chosen, so it is there next time.
-    setBackgroundRecords(st, bg, v.customColour);
-    setField(st, pref::FadeBackground, pref::FadeBackgroundW, yn(v.fade));
+    const auto set = fnStrToInt(cardSet(v));
+    put("Card", set ? std::to_string(*set) : cardSet(v));
+    put("Card_Size", cardSize(v));
+    putInt("Back_Card", fnStrToInt(backCardField(cardSize(v), v, backInUse)).value_or(0));
 
     putFlag("ConfirmQuit", v.confirmQuit);
     putFlag("ConfirmQuitGame", v.confirmQuitGame);
     putFlag("ConfirmEnterHiScores", v.confirmHiScores);
     putFlag("Tips_StartUp", v.tipsStartUp);
     putInt("Undo_Enabled", v.undo);
-    setField(st, pref::ConfirmQuitGame, pref::ConfirmQuitGameW, yn(v.confirmQuitGame));
-    setField(st, pref::ConfirmEnterHiScores, pref::ConfirmEnterHiScoresW, yn(v.confirmHiScores));
-    setField(st, pref::UndoEnabled, pref::UndoEnabledW, std::to_string(v.undo));
 
+    const BackgroundChoice bg = backgroundOf(v);
     put("Background_bmp", bg.bitmapNumber);
+    // The custom colour is kept whichever background is chosen, so it is there next time.
     putInt("Background_Col", v.customColour);
     putInt("Background_Fixed_Col", bg.fixedColour);
     put("Background_Def", yn(bg.useDefault));
     putFlag("Fade_Background", v.fade);
-    if (v.backgroundCode) put("Customized_Background", fnChosenCustomPath(v));
+    put("Customized_Background",
+        v.backgroundCode ? std::optional<std::string>(fnChosenCustomPath(v)) : std::nullopt);
 
     putInt("Speed_Move_Card", v.speed);
     putInt("Cursor", v.cursor);
@@ -244,13 +248,10 @@ void fnSaveOptions(SharedState& st, const OptionsValues& v) {
     for (const auto& [key, on] : flags)
         putFlag(key, on);
 
+    // The splash sound has no switch in the dialog: its key stays as it is.
     putFlag("Sounds_Enabled", !v.soundsDisabled);
-    for (int item : kSoundKeyOrder) {
-        if (item < 0)
-            put("Sounds_Splash", "Y");
-        else
-            putFlag(kSoundItems[size_t(item)].key, v.soundOn[size_t(item)]);
-    }
+    for (int item : kSoundKeyOrder)
+        putFlag(kSoundItems[size_t(item)].key, v.soundOn[size_t(item)]);
 
     const std::pair<const char*, bool> clicks[] = {
         {"RightClick_To_Foundations", v.rightClickFoundations},
@@ -259,7 +260,28 @@ void fnSaveOptions(SharedState& st, const OptionsValues& v) {
         {"DoubleClick_To_Tableaus", v.doubleClickTableaus}};
     for (const auto& [key, on] : clicks)
         putFlag(key, on);
+    return keys;
+}
 
+} // namespace
+
+void fnSaveOptions(SharedState& st, const OptionsValues& v, const OptionsValues& opened) {
+    const std::string backInUse = field(st, pref::BackCard, pref::BackCardW);
+    const std::vector<WrittenKey> now = preferenceKeys(v, backInUse);
+    const std::vector<WrittenKey> before = preferenceKeys(opened, backInUse);
+
+    setField(st, pref::RandomBackground, pref::RandomBackgroundW, yn(v.randomBackgrounds));
+    setField(st, pref::RandomCard, pref::RandomCardW, yn(v.randomCards));
+    setField(st, pref::RandomDeck, pref::RandomDeckW, yn(v.randomDecks));
+    const auto set = fnStrToInt(cardSet(v));
+    setField(st, pref::Card, pref::CardW, set ? fnIntToZeroPadStr(*set, 3) : cardSet(v));
+    setField(st, pref::CardSize, pref::CardSizeW, cardSize(v));
+    setField(st, pref::BackCard, pref::BackCardW, backCardField(cardSize(v), v, backInUse));
+    setBackgroundRecords(st, backgroundOf(v), v.customColour);
+    setField(st, pref::FadeBackground, pref::FadeBackgroundW, yn(v.fade));
+    setField(st, pref::ConfirmQuitGame, pref::ConfirmQuitGameW, yn(v.confirmQuitGame));
+    setField(st, pref::ConfirmEnterHiScores, pref::ConfirmEnterHiScoresW, yn(v.confirmHiScores));
+    setField(st, pref::UndoEnabled, pref::UndoEnabledW, std::to_string(v.undo));
     setField(st, pref::SpeedMoveCard, pref::SpeedMoveCardW, std::to_string(v.speed));
     setField(st, pref::Cursor, pref::CursorW, std::to_string(v.cursor));
     const std::pair<int, bool> records[] = {
@@ -276,7 +298,6 @@ void fnSaveOptions(SharedState& st, const OptionsValues& v) {
         {pref::ShowTime, v.showTime},
         {pref::ShowScore, v.showScore},
         {pref::SoundsEnabled, !v.soundsDisabled},
-        {pref::SoundsSplash, true},
         {pref::RightClickToFoundations, v.rightClickFoundations},
         {pref::RightClickToTableaus, v.rightClickTableaus},
         {pref::DoubleClickToFoundations, v.doubleClickFoundations},
@@ -285,12 +306,21 @@ void fnSaveOptions(SharedState& st, const OptionsValues& v) {
         setField(st, position, 1, yn(on));
     for (int i = 0; i < kSoundItemCount; ++i)
         setField(st, kSoundItems[size_t(i)].position, 1, yn(v.soundOn[size_t(i)]));
+
+    // Only what the player changed, in one write of the file: a key the player left alone keeps
+    // what the file holds, also when another running copy wrote it after this dialog opened.
+    IniFile ini = fnSettingsFile(st);
+    const IniFile::Batch once = ini.batch();
+    for (size_t i = 0; i < now.size(); ++i)
+        if (now[i].value && now[i].value != before[i].value)
+            ini.writeString(kSectionPreference, now[i].key, *now[i].value);
 }
 
 void fnSetAppearanceRecords(SharedState& st, const OptionsValues& v) {
     setCardRecords(st, v);
     setField(st, pref::FadeBackground, pref::FadeBackgroundW, yn(v.fade));
-    setField(st, pref::BackCard, pref::BackCardW, backCardField(st, v));
+    setField(st, pref::BackCard, pref::BackCardW,
+             backCardField(cardSize(v), v, field(st, pref::BackCard, pref::BackCardW)));
     if (v.backgroundCode)
         setBackgroundRecords(st, fnBackgroundChoiceOf(*v.backgroundCode),
                              *v.backgroundCode == kBackgroundCustomColour ? v.customColour : 0);

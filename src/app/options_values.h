@@ -1,6 +1,7 @@
 // The values the options dialog edits: loaded from the settings record and the settings file
-// when it opens, written back to both by OK, and the appearance part put into the record alone
-// while the player tries a look with Apply.
+// when it opens, written back by OK (to the record all of them, to the file those the player
+// changed), and the appearance part put into the record alone while the player tries a look with
+// Apply.
 #pragma once
 
 #include <array>
@@ -81,8 +82,10 @@ struct OptionsValues {
 };
 
 OptionsValues fnLoadOptions(SharedState& st);
-// Writes every value to the settings file and the settings record (OK).
-void fnSaveOptions(SharedState& st, const OptionsValues& v);
+// OK: every value goes into the settings record; the settings file gets only the keys whose
+// values differ from those the dialog showed when it opened (opened), so that what another
+// running copy wrote meanwhile to the other keys stays.
+void fnSaveOptions(SharedState& st, const OptionsValues& v, const OptionsValues& opened);
 // Puts the appearance (face set and size, deck back, background, fade, irregular piles) into the
 // settings record only; the custom colour counts only while "(Custom color)" is chosen.
 void fnSetAppearanceRecords(SharedState& st, const OptionsValues& v);

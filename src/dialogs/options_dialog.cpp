@@ -282,6 +282,10 @@ void TfrmCustomize::loadControls() {
     }
     notebook->setCurrentIndex(0);
     syncFolderIcons();
+    // What OK compares with, as the controls hold the values now: a stored value no control can
+    // show (a back or background no node stands for) stays as it is unless the player chooses.
+    readControls();
+    opened = v;
 }
 
 void TfrmCustomize::readControls() {
@@ -326,7 +330,7 @@ void TfrmCustomize::okClicked() {
     okRunning = true;
     restoreOnClose = false;
     readControls();
-    fnSaveOptions(st, v);
+    fnSaveOptions(st, v, opened);
     if (host.applyWindowOptions) host.applyWindowOptions(v);
     accept();
     okRunning = false;

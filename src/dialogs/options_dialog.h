@@ -154,6 +154,7 @@ class TfrmCustomize final : public QDialog {
     SharedState& st;
     OptionsHost host;
     OptionsValues v;
+    OptionsValues opened; // the values as the controls showed them when the dialog opened
     AppearanceSnapshot saved;
     bool restoreOnClose = true;
     bool okRunning = false;

@@ -5,6 +5,7 @@
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
 #include "platform/colors.h"
+#include "support/options_keys.h"
 #include "support/test_program.h"
 
 using namespace kst;
@@ -12,10 +13,11 @@ using namespace kst;
 namespace {
 
 struct Program : kst::test::TestProgram {
-    Program() {
-        dir.write("DATA\\CFG.DAT", "");
+    explicit Program(const std::string& settings = "") {
+        dir.write("DATA\\CFG.DAT", settings);
         fnLoadPreferences(st, 999999999);
     }
+    std::string bytes() const { return dir.read("DATA\\CFG.DAT"); }
     std::string key(const char* name) const {
         return profileReadString(dir.file("DATA\\CFG.DAT"), "Preference", name, "<none>");
     }
@@ -108,49 +110,100 @@ TEST(OptionsValues, BackgroundCodes) {
     }
 }
 
-TEST(OptionsValues, SaveWritesEveryKeyAndTheRecord) {
+TEST(OptionsValues, SaveSetsTheRecordAndWritesTheChangedKeys) {
     Program p;
-    OptionsValues v = fnLoadOptions(p.st);
+    const OptionsValues opened = fnLoadOptions(p.st);
+    OptionsValues v = opened;
     v.cardType = "003B";
     v.backCode = 27;
     v.backgroundCode = 257;
     v.customColour = 255;
     v.soundsDisabled = true;
-    v.soundOn.fill(true);
     v.soundOn[0] = false;
     v.cursor = 14;
     v.speed = fnSpeedOfPosition(5);
     v.undo = 2;
-    // OK writes the whole section afresh: 57 keys.
-    fnSettingsFile(p.st).eraseSection("Preference");
-    fnSaveOptions(p.st, v);
+    fnSaveOptions(p.st, v, opened);
 
     EXPECT_EQ(p.key("Card"), "3");
     EXPECT_EQ(p.rec(pref::Card, pref::CardW), "003");
     EXPECT_EQ(p.key("Back_Card"), "27");
     EXPECT_EQ(p.rec(pref::BackCard, pref::BackCardW), "027");
     EXPECT_EQ(p.key("Background_bmp"), "257");
-    EXPECT_EQ(p.key("Background_Def"), "N");
+    EXPECT_EQ(p.key("Background_Fixed_Col"), "0");
     // The custom colour is kept while another background is in use.
     EXPECT_EQ(p.key("Background_Col"), "255");
-    EXPECT_EQ(p.key("Customized_Background"), "");
     EXPECT_EQ(p.key("Sounds_Enabled"), "N");
     EXPECT_EQ(p.key("Sounds_About"), "N");
-    EXPECT_EQ(p.key("Sounds_Redo"), "Y");
-    EXPECT_EQ(p.key("Sounds_Splash"), "Y");
     EXPECT_EQ(p.rec(pref::SoundsEnabled, 1), "N");
-    EXPECT_EQ(p.rec(pref::SoundsRedo, 1), "Y");
+    EXPECT_EQ(p.rec(pref::SoundsAbout, 1), "N");
     EXPECT_EQ(p.key("Speed_Move_Card"), "0");
     EXPECT_EQ(p.key("Cursor"), "14");
     EXPECT_EQ(p.key("Undo_Enabled"), "2");
     EXPECT_EQ(p.rec(pref::UndoEnabled, 1), "2");
-    EXPECT_EQ(profileReadSection(p.dir.file("DATA\\CFG.DAT"), "Preference").size(), 57u);
+    // What the player left alone is not written; the record holds it all the same.
+    EXPECT_EQ(p.key("Sounds_Redo"), "<none>");
+    EXPECT_EQ(p.key("Card_Size"), "<none>");
+    EXPECT_EQ(p.key("Sounds_Splash"), "<none>");
+    EXPECT_EQ(p.rec(pref::SoundsRedo, 1), "Y");
+    EXPECT_EQ(p.rec(pref::CardSize, 1), "B");
 
     // The small cards have their own back, whatever back is chosen.
-    v.cardType = "003M";
-    fnSaveOptions(p.st, v);
+    OptionsValues small = v;
+    small.cardType = "003M";
+    fnSaveOptions(p.st, small, v);
     EXPECT_EQ(p.key("Back_Card"), "6");
+    EXPECT_EQ(p.rec(pref::BackCard, pref::BackCardW), "006");
     EXPECT_EQ(p.rec(pref::CardSize, 1), "M");
+}
+
+// Each key OK may write: over a file holding another value of it, OK with nothing changed leaves
+// the file byte for byte, also when another running copy wrote that value after this one started;
+// over the usual file, the change of that value alone writes that key alone.
+TEST(OptionsValues, OkWritesWhatThePlayerChangedAndNothingElse) {
+    for (const test::OptionsKey& k : test::kOptionsKeys) {
+        SCOPED_TRACE(k.key);
+        Program other(test::fnOptionsSettingsFile(&k));
+        const std::string holding = other.bytes();
+        const OptionsValues opened = fnLoadOptions(other.st);
+        fnSaveOptions(other.st, opened, opened);
+        EXPECT_EQ(other.bytes(), holding);
+
+        Program usual(test::fnOptionsSettingsFile());
+        const std::string usualBytes = usual.bytes();
+        usual.dir.write("DATA\\CFG.DAT", holding); // another copy's OK
+        const OptionsValues stale = fnLoadOptions(usual.st);
+        fnSaveOptions(usual.st, stale, stale);
+        EXPECT_EQ(usual.bytes(), holding);
+
+        if (!k.change) continue;
+        usual.dir.write("DATA\\CFG.DAT", usualBytes);
+        const OptionsValues loaded = fnLoadOptions(usual.st);
+        OptionsValues changed = loaded;
+        k.change(changed);
+        fnSaveOptions(usual.st, changed, loaded);
+        EXPECT_EQ(usual.bytes(), holding);
+    }
+}
+
+TEST(OptionsValues, TheCustomColourSurvivesEveryOk) {
+    Program p(test::fnOptionsSettingsFile());
+    OptionsValues v = fnLoadOptions(p.st);
+    const OptionsValues opened = v;
+    // "(Custom color)" made red with "C&olors...", then "Green" chosen.
+    v.customColour = 170;
+    v.backgroundCode = 32768;
+    fnSaveOptions(p.st, v, opened);
+    fnSetAppearanceRecords(p.st, v); // the closing shows the new look
+    EXPECT_EQ(p.key("Background_Col"), "170");
+    EXPECT_EQ(p.rec(pref::BackgroundCol, pref::BackgroundColW), "0");
+
+    // Opened again, the custom colour is the one kept in the file, and OK leaves it there.
+    const std::string kept = p.bytes();
+    const OptionsValues again = fnLoadOptions(p.st);
+    EXPECT_EQ(again.customColour, 170);
+    fnSaveOptions(p.st, again, again);
+    EXPECT_EQ(p.bytes(), kept);
 }
 
 TEST(OptionsValues, AppearanceRecordsAndTheSnapshot) {

@@ -68,10 +68,12 @@ const InstalledAssets kNothing{[](std::string_view) { return false; },
 
 const Action kActions[] = {
     {"options OK, several values changed", nullptr,
-     [](test::PlayProgram& p) { fnSaveOptions(p.st, changedOptions(p.st)); }, 1},
+     [](test::PlayProgram& p) { fnSaveOptions(p.st, changedOptions(p.st), fnLoadOptions(p.st)); },
+     1},
     {"options OK, nothing changed",
-     [](test::PlayProgram& p) { fnSaveOptions(p.st, fnLoadOptions(p.st)); },
-     [](test::PlayProgram& p) { fnSaveOptions(p.st, fnLoadOptions(p.st)); }, 0},
+     [](test::PlayProgram& p) { fnSaveOptions(p.st, fnLoadOptions(p.st), fnLoadOptions(p.st)); },
+     [](test::PlayProgram& p) { fnSaveOptions(p.st, fnLoadOptions(p.st), fnLoadOptions(p.st)); },
+     0},
     {"a new deal: every recent number moves down", twentyDeals,
      [](test::PlayProgram& p) {
          p.selectGame(kFreeCell);
@@ -129,7 +131,10 @@ TEST(SettingsWrites, EachActionWritesTheFileOnce) {
 TEST(SettingsWrites, AnActionThatCannotGetTheLockLeavesTheFileAsItWasAndSaysSo) {
     const Action refused[] = {
         {"options OK", nullptr,
-         [](test::PlayProgram& p) { fnSaveOptions(p.st, changedOptions(p.st)); }, 0},
+         [](test::PlayProgram& p) {
+             fnSaveOptions(p.st, changedOptions(p.st), fnLoadOptions(p.st));
+         },
+         0},
         {"a new deal", twentyDeals, [](test::PlayProgram& p) { fnAddRecentGameNumber(p.st, "42"); },
          0},
         {"the favourites", favourites,

@@ -2,6 +2,7 @@
 // player's own backgrounds, the sound list, the pointer and advanced dialogs, and the command of
 // the main window that opens it.
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include "dialogs/options_small_dialogs.h"
 #include "platform/gui/card_library.h"
 #include "platform/profile_file.h"
+#include "support/options_keys.h"
 #include "support/program_folder.h"
 #include "support/started_window.h"
 #include "table/main_window.h"
@@ -49,6 +51,18 @@ struct Setup {
         profileWriteString(cfg(), "Preference", "AutoPlay", "N");
         for (auto [k, value] : keys)
             profileWriteString(cfg(), "Preference", k, value);
+        start();
+    }
+    // Over a settings file of these bytes.
+    explicit Setup(const std::string& settings) {
+        QDir().mkpath(folder.qfile("DATA"));
+        QFile f(folder.qfile("DATA/CFG.DAT"));
+        f.open(QIODevice::WriteOnly);
+        f.write(settings.data(), qint64(settings.size()));
+        f.close();
+        start();
+    }
+    void start() {
         fnGlobalsCreate(st, folder.path());
         st.ui = &ui;
         fnLoadPreferences(st, 999999999);
@@ -199,8 +213,9 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(s.rec(pref::ShowScore, 1), std::string("N"));
         QCOMPARE(s.key("Background_Fixed_Col"), std::string("16711680"));
         QCOMPARE(s.key("Fade_Background"), std::string("N"));
-        QCOMPARE(s.key("Card"), std::string("1"));
-        QCOMPARE(s.key("Sounds_Splash"), std::string("Y"));
+        // What the player left alone is not written.
+        QCOMPARE(s.key("Card"), std::string("<none>"));
+        QCOMPARE(s.key("Sounds_Splash"), std::string("<none>"));
         QCOMPARE(s.windowApplied, 1);
         QCOMPARE(s.redraws, 2);
         QCOMPARE(s.redrawPaths.back(), std::string(""));
@@ -377,6 +392,66 @@ class OptionsDialogTest : public QObject {
         again->reject();
     }
 
+    // Each key OK may write, holding another value than the usual one: the dialog shows it, and
+    // OK with nothing changed leaves the file byte for byte.
+    void okWithNothingChangedKeepsTheFile() {
+        for (const test::OptionsKey& k : test::kOptionsKeys) {
+            Setup s(test::fnOptionsSettingsFile(&k));
+            const std::string before = s.cfgBytes();
+            auto d = s.open();
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+            QVERIFY2(!d->isVisible(), k.key);
+            QVERIFY2(s.cfgBytes() == before, k.key);
+        }
+    }
+
+    // The custom colour is kept in the file while another background is in use; opened again,
+    // the dialog offers it and OK keeps it.
+    void theCustomColourSurvivesEveryOk() {
+        Setup s(test::fnOptionsSettingsFile());
+        auto d = s.open();
+        d->notebook->setCurrentIndex(3);
+        d->chkFade->setChecked(false);
+        choose(d->trvBackGround, "(Custom color)");
+        QTimer::singleShot(0, [] {
+            auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            QVERIFY(colours);
+            colours->setCurrentColor(QColor(170, 0, 0));
+            colours->accept();
+        });
+        QTest::mouseClick(d->btnColors, Qt::LeftButton);
+        QCOMPARE(d->backgroundImage.pixelColor(100, 100), QColor(170, 0, 0));
+        choose(d->trvBackGround, "Green");
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        QCOMPARE(s.key("Background_Col"), std::string("170"));
+        QCOMPARE(s.key("Background_Fixed_Col"), std::string("32768"));
+
+        const std::string kept = s.cfgBytes();
+        auto again = s.open();
+        QCOMPARE(again->trvBackGround->currentItem()->text(0), QString("Green"));
+        QTest::mouseClick(again->btnOK, Qt::LeftButton);
+        QCOMPARE(s.cfgBytes(), kept);
+
+        auto third = s.open();
+        third->notebook->setCurrentIndex(3);
+        choose(third->trvBackGround, "(Custom color)");
+        QCOMPARE(third->backgroundImage.pixelColor(100, 100), QColor(170, 0, 0));
+        third->reject();
+    }
+
+    // Another running copy turned the clock off after this one started: OK here without touching
+    // the clock keeps that, and writes the change made here.
+    void anotherCopysChoiceSurvives() {
+        Setup s(test::fnOptionsSettingsFile());
+        profileWriteString(s.cfg(), "Preference", "Show_Time", "N");
+        auto d = s.open();
+        QVERIFY(d->chkShowTime->isChecked());
+        d->chkShowScore->setChecked(false);
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        QCOMPARE(s.key("Show_Time"), std::string("N"));
+        QCOMPARE(s.key("Show_Score"), std::string("N"));
+    }
+
     void soundSwitches() {
         Setup s;
         auto d = s.open();
@@ -393,9 +468,9 @@ class OptionsDialogTest : public QObject {
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
         QCOMPARE(s.key("Sounds_Enabled"), std::string("N"));
         QCOMPARE(s.key("Sounds_Redo"), std::string("N"));
-        QCOMPARE(s.key("Sounds_Undo"), std::string("Y"));
-        QCOMPARE(s.key("Sounds_Splash"), std::string("Y"));
+        QCOMPARE(s.key("Sounds_Undo"), std::string("<none>"));
         QCOMPARE(s.rec(pref::SoundsRedo, 1), std::string("N"));
+        QCOMPARE(s.rec(pref::SoundsUndo, 1), std::string("Y"));
     }
 
     void pointersAndAdvancedOptions() {
