@@ -65,7 +65,7 @@ std::string press(Session& s, const std::string& cardWord) {
     if (card == 0 || fnFindCardSpot(st, card).pileKind == kind::NotFound)
         return "no card " + cardWord + " on the table";
     std::string reason;
-    return fnPressCard(st, card, reason) ? "" : reason;
+    return fnPressCard(st, card, reason) == CardPress::Done ? "" : reason;
 }
 
 std::string stock(Session& s) {

@@ -138,6 +138,8 @@ bool fnAutoFaceUpTableaus(SharedState& st) {
 }
 
 void fnTurnCardFaceUp(SharedState& st, int card, int index) {
+    // The cards of a game that is not running stay as it left them.
+    if (!st.GameRunning) return;
     fnPushPileHistory(st, true, false);
     fnSetCardFaceFlag(st.CardTable, card, "1");
     st.view->cardTurnedUp(card, fnPileName(kind::Tableau, index));

@@ -69,7 +69,8 @@ bool fnAutoplayTableausToFoundations(SharedState& st, bool& noMove, bool& stop,
 }
 
 bool fnAutoplay(SharedState& st) {
-    if (!st.AutoplayOn) return false;
+    // The switch may be turned on at any time; it plays only a game that runs.
+    if (!st.AutoplayOn || !st.GameRunning) return false;
     bool stopAfterFirst = st.GameDef[gd::ReserveCount] >= 1;
     st.AutoplayStop = false;
     bool result = false, stop = false;

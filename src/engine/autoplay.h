@@ -7,7 +7,8 @@ namespace kst {
 struct SharedState;
 
 // One run of automatic play; true when at least one full sweep moved a card. Nothing happens
-// unless automatic play is in force. When the run wins the game, the view hears of it.
+// unless automatic play is in force and a game runs. When the run wins the game, the view hears
+// of it.
 bool fnAutoplay(SharedState& st);
 
 // The three phases. Each sets noMove false when it moved a card and stop when AutoplayStop was

@@ -15,15 +15,26 @@ namespace {
 constexpr int kPairs14 = 3, kPyramid = 4;
 constexpr int kGridSpread = 8;
 
-bool refuse(std::string& reason, const char* why) {
+CardPress refuse(std::string& reason, const char* why) {
     reason = why;
-    return false;
+    return CardPress::Refused;
+}
+
+// Where the pressed card lies. A card chosen in a pairing game stays on its pile while the
+// selection (foundation 1) names it as well: the pile is its place.
+int placeOf(const SharedState& st, int card) {
+    const int where = fnWhereIsCard(st, card);
+    if (where != -1) return where;
+    const std::string text = fnCardText(card);
+    for (int i = 0, t = fnTableausInUse(st); i < t; ++i)
+        if (fnCardInString(text, fnPile(st.TableauPiles, i))) return i + 1;
+    return where;
 }
 
 } // namespace
 
-bool fnPressCard(SharedState& st, int card, std::string& reason) {
-    const int where = fnWhereIsCard(st, card);
+CardPress fnPressCard(SharedState& st, int card, std::string& reason) {
+    const int where = placeOf(st, card);
     const int type = st.GameDef[gd::GameType];
     const std::string selectionBefore = st.FoundationPiles[0];
     if (fnIsSelectionPairingGame(st)) {
@@ -31,32 +42,35 @@ bool fnPressCard(SharedState& st, int card, std::string& reason) {
         const bool wasDown = fnIsCardFaceDown(st, card);
         fnPairingCardPress(st, card);
         if (st.FoundationPiles[0] != selectionBefore || wasDown != fnIsCardFaceDown(st, card) ||
-            fnWhereIsCard(st, card) != where)
-            return true;
+            placeOf(st, card) != where)
+            return CardPress::Done;
         return refuse(reason, "the card does not fit the selection");
     }
-    if (type == kPairs14 || type == kPyramid) {
+    const bool pairsPile =
+        loc::isTableau(where) || (type == kPyramid && (where == loc::Waste || where == loc::Stock));
+    if ((type == kPairs14 || type == kPyramid) && pairsPile) {
         bool free = false;
         if (loc::isTableau(where))
             free = type == kPairs14 ? fnFindCardPile(st, card) : fnIsPyramidCardFree(st, card);
-        else if (type == kPyramid && where == loc::Waste)
+        else if (where == loc::Waste)
             free = fnPileTopCard(fnPile(st.StockPiles, kWasteIndex)) == card;
-        else if (type == kPyramid && where == loc::Stock)
+        else
             free = fnPileTopCard(fnPile(st.StockPiles, kStockIndex)) == card &&
                    !selectionBefore.empty();
         if (!free) return refuse(reason, "the card is covered");
         fnTogglePairSelection(st, card);
-        if (st.FoundationPiles[0] != selectionBefore || fnWhereIsCard(st, card) != where)
-            return true;
+        if (st.FoundationPiles[0] != selectionBefore || placeOf(st, card) != where)
+            return CardPress::Done;
         return refuse(reason, "the card does not fit the selection");
     }
     if (loc::isTableau(where) && fnIsCardFaceDown(st, card) &&
         st.GameDef[gd::TableauSpread] != kGridSpread &&
         fnPileTopCard(fnPile(st.TableauPiles, where - 1)) == card) {
         fnTurnCardFaceUp(st, card, where - 1);
-        return true;
+        return CardPress::Done;
     }
-    return refuse(reason, "a press on this card chooses nothing");
+    reason = "a press on this card chooses nothing";
+    return CardPress::NotAChoice;
 }
 
 } // namespace kst

@@ -93,6 +93,8 @@ void fnToggleDemo(SharedState& st) {
 
 void fnDemoGoto(SharedState& st, int from, int to) {
     (void)from; // the history knows where the replay stands
+    // Only a demonstration replays its history; a late step of its panel finds none.
+    if (!st.DemoMode) return;
     const int here = fnDemoPosition(st);
     to = std::clamp(to, 1, fnDemoLastPosition(st));
     const bool undo = to < here;

@@ -32,7 +32,8 @@ void fnGame30AutoMoveToDest(SharedState& st, int card);
 
 // Unless "Automatic_FaceUp" is "N", turns every face-down tableau top card up; true when any.
 bool fnAutoFaceUpTableaus(SharedState& st);
-// Turns the card on tableau pile index (0-based) face up, as an undo step of its own.
+// Turns the card on tableau pile index (0-based) face up, as an undo step of its own; nothing
+// while no game runs.
 void fnTurnCardFaceUp(SharedState& st, int card, int index);
 
 } // namespace kst

@@ -137,6 +137,9 @@ void dispatch(SharedState& st, MoveCall& call) {
 }
 
 bool execute(SharedState& st, MoveCall& call) {
+    // With no game running (none dealt yet, or it ended) the cards left on the table are out of
+    // play: whatever asks, nothing moves and the score stands.
+    if (!st.GameRunning) return false;
     if (st.GameDef[gd::FirstMoveToFoundation] != 0 && st.PlayState[ps::MovesSinceDeal] == 0 &&
         !fnRestrictToFoundation(st, call.card, call.target, nullptr, 0))
         return false;

@@ -19,7 +19,7 @@ struct SharedState;
 // "Add_Tableaus", "Add_Tableaus_Last", "Fill_Tableaus", "Add_Reserves", "Add_Reserve_"n,
 // "Selezionate_Dest", "Selezionate_Fila" and "Stock_To_Pile_Monte_Carlo". Actions that take their
 // cards from the stock ignore `card`. Any other target moves nothing; the closing steps still
-// run. True when a counted move was made.
+// run. True when a counted move was made. While no game runs, nothing happens (false).
 bool fnExecuteMove(SharedState& st, int card, std::string_view target);
 
 // The same for an automatic follow-up of a move (a completed run, a four of a kind, a partner

@@ -220,6 +220,12 @@ bool fnSaveGameTo(SharedState& st, const std::string& path) {
 
 void fnSaveGame(SharedState& st) {
     if (currentGameId(st) < 0 || st.GameDef[gd::CardCount] == 0) return;
+    // An ended game (or a demonstration's deal) is no game to go on with: its file would reopen
+    // cards the table no longer plays, with their result already recorded.
+    if (!st.GameRunning) {
+        st.ui->beep(0);
+        return;
+    }
     // Said before the player picks a file: no file can hold this game.
     if (std::string refusal = tooLargeToSave(savedGameBytes(st)); !refusal.empty()) {
         st.ui->showInfo("The game could not be saved: " + refusal + ".");

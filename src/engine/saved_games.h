@@ -12,7 +12,8 @@ namespace kst {
 struct SharedState;
 
 // The File menu's save command: the save dialog opens in the folder of the last saved or opened
-// game ("Dir_Save"); an existing file is replaced only when the player says so.
+// game ("Dir_Save"); an existing file is replaced only when the player says so. Refused with a
+// beep while no game runs.
 void fnSaveGame(SharedState& st);
 // Writes the current game to the file (a temporary file renamed over it). False, with the
 // player told, when the file could not be written.

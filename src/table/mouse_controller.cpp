@@ -9,10 +9,10 @@
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "engine/autoplay.h"
+#include "engine/card_press.h"
 #include "engine/cards.h"
 #include "engine/drop_checks.h"
 #include "engine/game_life.h"
-#include "engine/game_moves.h"
 #include "engine/grid_checks.h"
 #include "engine/move_executor.h"
 #include "engine/pairing_press.h"
@@ -34,7 +34,7 @@ namespace kst {
 
 namespace {
 
-constexpr int kGolf = 2, kPairs14 = 3, kPyramid = 4, kEddy = 12, kGolfWrap = 15;
+constexpr int kGolf = 2, kEddy = 12, kGolfWrap = 15;
 constexpr int kScrollStep = 50;
 
 int word(const SharedState& st, int n) {
@@ -90,8 +90,9 @@ void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
     }
     if (fnIsSelectionPairingGame(st)) {
         // Only left presses count: on a tableau card they select, on the stock some games deal.
-        if (button == Qt::LeftButton && hit.pile.kind == PileKind::Tableau)
-            fnPairingCardPress(st, hit.card);
+        std::string reason;
+        if (button == Qt::LeftButton && hit.pile.kind == PileKind::Tableau && hit.card > 0)
+            fnPressCard(st, hit.card, reason);
         else if (button == Qt::LeftButton && hit.pile.kind == PileKind::Stock)
             fnPairingStockPress(st);
         return;
@@ -158,22 +159,9 @@ bool MouseController::pressOnCard(const PileHit& hit, bool& single) {
         endGameIfWon();
         return false;
     }
-    if (pile.kind == PileKind::Tableau && (type == kPairs14 || type == kPyramid)) {
-        const bool free =
-            type == kPairs14 ? fnFindCardPile(st, card) : fnIsPyramidCardFree(st, card);
-        if (free) fnTogglePairSelection(st, card);
-        return false;
-    }
-    if (pile.kind == PileKind::Stock && pile.index == 1 && type == kPyramid) {
-        fnTogglePairSelection(st, card);
-        return false;
-    }
-    if (pile.kind == PileKind::Tableau && fnFindCardPile(st, card) && fnIsCardFaceDown(st, card) &&
-        word(st, gd::TableauSpread) != 8) {
-        // A face-down top card is turned where it lies; no drag follows.
-        fnTurnCardFaceUp(st, card, pile.index);
-        return false;
-    }
+    // A press that chooses the card (the pairs games) or turns a face-down top card where it
+    // lies lifts nothing, nor does a refused choice.
+    if (fnPressCard(st, card, reason) != CardPress::NotAChoice) return false;
     const PickUp taken = fnPickUpCard(st, card, reason);
     if (taken == PickUp::Nothing) return false;
     single = taken == PickUp::Single;

@@ -94,3 +94,30 @@ TEST(CliPlay, BadArgumentsAreReported) {
                   true);
     }
 }
+
+// A press on a selected card takes it out of the selection again: two cards that make no pair
+// are chosen and let go, and the position is then as if only the pair had been pressed.
+TEST(CliPlay, APressTakesACardOutOfTheSelection) {
+    struct Case {
+        const char* game;
+        const char* unpaired[2];
+        const char* pair[2];
+    };
+    // Pyramid: 2 and ace, then 8 and 5 add up to 13. Elevens: 6 and 8, then 4 and 7 make 11.
+    for (Case c : {Case{"90 2", {"041", "014"}, {"008", "044"}},
+                   Case{"99 5", {"045", "008"}, {"043", "020"}}}) {
+        SCOPED_TRACE(c.game);
+        std::string chooseAndLetGo, pairOnly;
+        for (int round = 0; round < 2; ++round)
+            for (const char* card : c.unpaired)
+                chooseAndLetGo += "press " + std::string(card) + "\n";
+        for (const char* card : c.pair)
+            pairOnly += "press " + std::string(card) + "\n";
+        CliRun r = play(c.game, chooseAndLetGo + pairOnly);
+        ASSERT_EQ(r.exitCode, 0);
+        ASSERT_EQ(r.lines.size(), 59u); // no refusals
+        EXPECT_EQ(r.lines[3], "");      // the selection, foundation 1, is empty
+        EXPECT_EQ(r.lines[57], "moves 1");
+        EXPECT_EQ(r.lines, play(c.game, pairOnly).lines);
+    }
+}

@@ -1,13 +1,19 @@
 // The main window around a game: the dealt table as the player sees it, items that follow the
-// game's state, the commands of the engine, the toolbar and panel switches, the pause holding
-// the clock, and closing while the pause runs.
+// game's state, the commands of the engine and what they leave alone while no game runs, the
+// toolbar and panel switches, the pause holding the clock, and closing while the pause runs.
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
+#include <map>
 #include <tuple>
 
 #include "app/game_catalogue.h"
@@ -19,9 +25,12 @@
 #include "dialogs/game_chooser.h"
 #include "engine/cards.h"
 #include "engine/game_life.h"
+#include "engine/piles.h"
 #include "engine/player_moves.h"
 #include "engine/saved_games.h"
+#include "engine/score.h"
 #include "layout/card_positions.h"
+#include "layout/hit_test.h"
 #include "layout/pile_id.h"
 #include "platform/profile_file.h"
 #include "platform/sound_output.h"
@@ -29,6 +38,7 @@
 #include "records/game_statistics.h"
 #include "support/program_folder.h"
 #include "support/started_window.h"
+#include "table/card_counter.h"
 #include "table/card_places.h"
 #include "table/input_filter.h"
 #include "table/main_panels.h"
@@ -50,10 +60,13 @@ struct Window {
     std::unique_ptr<TfrmMain> w;
     int64_t now = 1'000'000; // the fake monotonic clock, in milliseconds
 
-    Window() {
+    // Settings of section "Preference" written before the start.
+    explicit Window(std::initializer_list<std::pair<const char*, const char*>> keys = {}) {
         // Automatic play would wait after every deal; these tests play no cards.
         QDir().mkpath(folder.qfile("DATA"));
         profileWriteString(folder.file("DATA/CFG.DAT"), "Preference", "AutoPlay", "N");
+        for (auto [key, value] : keys)
+            profileWriteString(folder.file("DATA/CFG.DAT"), "Preference", key, value);
         fnGlobalsCreate(st, folder.path());
         st.ui = &ui;
         st.ClockSource = [this] { return now; };
@@ -104,6 +117,49 @@ std::vector<std::vector<std::string>> recordDemo(Window& win) {
     if (!fnSaveGameTo(win.st, fnDemoFilePath(win.st, 1))) qFatal("the demonstration not saved");
     return positions;
 }
+
+// Lays the ace of spades on top of tableau pile `pile` in the place of the card there, which
+// goes where the ace was: a card that automatic play sends home at once.
+void exposeAceOfSpades(Window& win, int pile) {
+    constexpr int kAceOfSpades = 40;
+    const std::string ace = fnCardText(kAceOfSpades);
+    std::string& top = win.st.TableauPiles[size_t(pile)];
+    for (std::string& other : win.st.TableauPiles)
+        for (size_t p = 0; p + 3 <= other.size(); p += 3)
+            if (other.compare(p, 3, ace) == 0) {
+                other.replace(p, 3, top.substr(top.size() - 3));
+                top.replace(top.size() - 3, 3, ace);
+                win.w->fnRedrawTable();
+                return;
+            }
+}
+
+// FreeCell one move from its end: every card on its foundation but the kings, each alone on a
+// tableau pile.
+void layFreeCellBeforeItsLastMoves(Window& win) {
+    for (auto* list : {&win.st.TableauPiles, &win.st.FoundationPiles, &win.st.ReservePiles})
+        for (std::string& pile : *list)
+            pile.clear();
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 1; rank <= 12; ++rank)
+            win.st.FoundationPiles[size_t(suit)] += fnCardText(suit * 13 + rank);
+        win.st.TableauPiles[size_t(suit)] = fnCardText(suit * 13 + 13);
+    }
+    win.w->fnRedrawTable();
+}
+
+// Closes the game-won window as soon as it shows.
+struct WonWindowCloser {
+    QTimer timer;
+    WonWindowCloser() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        timer.start();
+    }
+};
 
 } // namespace
 
@@ -375,6 +431,129 @@ class MainWindowTest : public QObject {
         win.w->runCommand(Command::NewGame);
         QVERIFY(win.st.GameRunning);
         QCOMPARE(counts(), before);
+    }
+
+    // With no game running the cards left on the table are out of play: before the first deal,
+    // after Quit game, after the demonstration is switched off and after a win, no command
+    // moves or turns a card, changes the score or writes a record or a saved game, and the
+    // automatic-play switch changes only its setting.
+    void noCommandPlaysWhileNoGameRuns() {
+        Window win({{"Game", "-1"}, {"Deal_Animation", "N"}, {"Winning_Animation", "N"}});
+        win.ui.answer = Answer::Ok;
+        QWidget* table = win.w->table();
+        const std::string saved = win.folder.file("ended.gam");
+        const auto seen = [&win] {
+            std::vector<std::string> piles;
+            fnPilesToStrings(win.st, piles);
+            std::map<QString, QByteArray> records;
+            for (const QFileInfo& f : QDir(win.folder.qfile("DATA")).entryInfoList(QDir::Files)) {
+                QFile file(f.filePath());
+                if (f.fileName() != "CFG.DAT" && file.open(QIODevice::ReadOnly))
+                    records[f.fileName()] = file.readAll();
+            }
+            const int top = win.st.geometry.area.top;
+            const QImage shown = tablePicture(win);
+            return std::tuple{piles,
+                              win.st.CardTable,
+                              fnCurrentScore(win.st),
+                              win.w->panels().lblScore->text(),
+                              records,
+                              shown.copy(0, top, shown.width(), shown.height() - top)};
+        };
+        // The place of the ace of spades, or of the middle of the table when it is not dealt.
+        const auto point = [&win, table] {
+            const CardPlace ace = fnFindCardRect(win.st, 40);
+            return ace.found ? QPoint(ace.rect.left + 20, ace.rect.top + 8)
+                             : QPoint(table->width() / 2, table->height() / 2);
+        };
+        const auto key = [table](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(table, k, m);
+        };
+        const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+            {"F7", [&] { key(Qt::Key_F7); }},
+            {"the Autoplay button",
+             [&] {
+                 ToolbarPanel* bar = win.w->toolbar(win.w->toolbar(true)->isVisible());
+                 QTest::mouseClick(bar->button(Command::Autoplay), Qt::LeftButton);
+             }},
+            {"Ctrl+Z", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+            {"Ctrl+Y", [&] { key(Qt::Key_Y, Qt::ControlModifier); }},
+            {"Shift+Ctrl+F12",
+             [&] {
+                 win.ui.fileAnswers = {saved};
+                 key(Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
+                 win.ui.fileAnswers.clear();
+             }},
+            {"F8", [&] { key(Qt::Key_F8); }},
+            {"a press", [&] { QTest::mouseClick(table, Qt::LeftButton, {}, point()); }},
+            {"a drag",
+             [&] {
+                 const QPoint from = point();
+                 QTest::mousePress(table, Qt::LeftButton, {}, from);
+                 QTest::mouseMove(table, from + QPoint(150, 40));
+                 QTest::mouseRelease(table, Qt::LeftButton, {}, from + QPoint(150, 40));
+             }},
+            {"a right click", [&] { QTest::mouseClick(table, Qt::RightButton, {}, point()); }},
+            {"a double click", [&] { QTest::mouseDClick(table, Qt::LeftButton, {}, point()); }},
+            {"a late step of the demonstration panel",
+             [&] { win.w->panels().pnlDemo->demoGoto(1, 3); }},
+        };
+        const auto tryEveryCommand = [&](const char* state) {
+            QVERIFY2(!win.st.GameRunning, state);
+            // The main window is active again once the chooser or the game-won window closed.
+            QApplication::setActiveWindow(win.w.get());
+            const auto before = seen();
+            for (const auto& [what, run] : commands) {
+                const QString where = QString("%1, %2").arg(state, what);
+                const bool autoplay = win.w->autoplayOn();
+                run();
+                QCoreApplication::processEvents();
+                QVERIFY2(seen() == before, qPrintable(where));
+                QVERIFY2(!QFile::exists(QString::fromStdString(saved)), qPrintable(where));
+                QVERIFY2(!win.st.GameRunning, qPrintable(where));
+                // The switch changes whenever the command is offered.
+                if (std::string_view(what) == "F7")
+                    QVERIFY2(win.w->autoplayOn() == (autoplay != win.enabled(Command::Autoplay)),
+                             qPrintable(where));
+            }
+            if (win.w->cardCounter()->isVisible()) key(Qt::Key_F8);
+            QVERIFY2(!win.w->autoplayOn(), state);
+        };
+
+        // No game was chosen at the start: the chooser was closed without one.
+        tryEveryCommand("before the first deal");
+
+        QVERIFY(fnSelectGame(win.st, 1, "FreeCell", "Player 1", false));
+        exposeAceOfSpades(win, 0);
+        std::string reason;
+        for (int pile : {1, 2})
+            QVERIFY(fnMoveCardTo(win.st, fnPileTopCard(win.st.TableauPiles[size_t(pile)]),
+                                 "Appogg" + std::to_string(pile), reason));
+        key(Qt::Key_Z, Qt::ControlModifier); // a step to redo as well
+        QTimer::singleShot(0, [&win] { win.w->gameChooser()->reject(); });
+        key(Qt::Key_Q, Qt::ControlModifier);
+        tryEveryCommand("after Quit game");
+
+        win.w->runCommand(Command::NewGame);
+        exposeAceOfSpades(win, 4);
+        recordDemo(win);
+        key(Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(win.st.DemoMode);
+        key(Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!win.st.DemoMode);
+        tryEveryCommand("after the demonstration is switched off");
+
+        win.w->runCommand(Command::NewGame);
+        layFreeCellBeforeItsLastMoves(win);
+        {
+            WonWindowCloser closer;
+            for (int suit = 0; suit < 4; ++suit)
+                QVERIFY(fnMoveCardTo(win.st, suit * 13 + 13, "Dest" + std::to_string(suit + 1),
+                                     reason));
+            QVERIFY(win.st.GameWonFlag);
+            fnGameOver(win.st);
+        }
+        tryEveryCommand("after a win");
     }
 
     void aRandomGameBecomesThePreferredGame() {

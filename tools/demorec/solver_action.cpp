@@ -81,7 +81,7 @@ bool fnApplyAction(SharedState& st, const Action& a, std::string& reason) {
     }
     case Action::Press:
         for (int i = 0; i < a.pressed; ++i)
-            if (!fnPressCard(st, a.cards[size_t(i)], reason)) return false;
+            if (fnPressCard(st, a.cards[size_t(i)], reason) != CardPress::Done) return false;
         return true;
     }
     return false;
