@@ -179,6 +179,17 @@ void TfrmCardCounter::fnCardCounterRefreshIfVisible() {
     if (gameRunning && gameRunning()) fnCardCounterUpdate();
 }
 
+// Once a game has ended its cards still lie in the piles, though the table no longer shows them:
+// the grid counts them only while a game runs, as a fresh showing of the window does.
+void TfrmCardCounter::rebuildForTable() {
+    if (gameRunning && gameRunning()) {
+        fnCardCounterUpdate();
+        return;
+    }
+    fnCardCounterPrepare();
+    update();
+}
+
 void TfrmCardCounter::fnCardCounterSetCard(int code, int area, int mode, bool faceUp) {
     const bool neither = !tableauOnly() && !stockOnly();
     if (code == -1) {
@@ -209,7 +220,7 @@ void TfrmCardCounter::optionClicked(QAction* which) {
     // QAction already flipped its own tick; the two "only" options exclude each other.
     if (which == mnuTableau_ && mnuTableau_->isChecked()) mnuStock_->setChecked(false);
     if (which == mnuStock_ && mnuStock_->isChecked()) mnuTableau_->setChecked(false);
-    fnCardCounterUpdate();
+    rebuildForTable();
     fnCardCounterSavePrefs();
 }
 
@@ -233,7 +244,7 @@ void TfrmCardCounter::hideEvent(QHideEvent* event) {
 void TfrmCardCounter::closeEvent(QCloseEvent* event) {
     event->accept();
     hide();
-    fnCardCounterUpdate();
+    rebuildForTable();
     if (onClosed) onClosed();
 }
 

@@ -64,6 +64,7 @@ class TfrmCardCounter final : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    void rebuildForTable();
     void optionClicked(QAction* which);
     void showGrid();
     int cellRowY(int code) const;

@@ -83,6 +83,7 @@ class CardCounterTest : public QObject {
     void cellsFollowThePilesAndTheOptions() {
         setUpGame(52);
         TfrmCardCounter w(st, probePictures());
+        w.gameRunning = [] { return true; };
         w.fnCardCounterUpdate();
         struct Want {
             int code;
@@ -110,6 +111,18 @@ class CardCounterTest : public QObject {
         w.findChild<QMenuBar*>()->actions()[0]->menu()->actions()[3]->trigger();
         QCOMPARE(cellColour(w, 1), kUp);
         QCOMPARE(cellColour(w, 4), kDown);
+
+        // Once the game has ended, an option or closing the window shows no card of it, as the
+        // window shown afresh would not.
+        w.gameRunning = [] { return false; };
+        for (int option : {3, 0}) {
+            w.findChild<QMenuBar*>()->actions()[0]->menu()->actions()[option]->trigger();
+            for (int code : {1, 4, 15, 40})
+                QCOMPARE(cellColour(w, code), kNone);
+        }
+        w.fnCardCounterUpdate();
+        w.close();
+        QCOMPARE(cellColour(w, 15), kNone);
     }
 
     void heightFollowsTheDecksAndOptionsPersist() {
