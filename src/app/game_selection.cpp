@@ -140,6 +140,8 @@ void fnSelectNoGame(SharedState& st) {
     fnGameOver(st);
     fnSetPrefField(st.prefs, pref::Game, pref::GameW, "-1");
     fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, "");
+    // No game, no deal: the caption names none.
+    fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "");
     st.view->refreshCaption();
     st.view->gameControlsEnabled(false);
     st.view->paintEmptyTable();
