@@ -85,13 +85,19 @@ std::vector<Record> readRecords(const SharedState& st) {
 
 } // namespace
 
+bool fnIsCustomGameId(int id) {
+    return id >= kFirstCustomGameId && id <= kLastCustomGameId;
+}
+
 bool fnReadCustomGames(SharedState& st, std::vector<CustomGameEntry>& out) {
     out.clear();
     auto lines = readFile(st);
     if (!lines) return false;
     for (const auto& r : records(*lines))
-        out.push_back(
-            {fnPadRight(r.name, 50), r.id, r.baseId.value_or(-1), fnMidStr(r.rules, 1, 7)});
+        // Offered under its id, such a record would start another game, or none at all.
+        if (fnIsCustomGameId(r.id))
+            out.push_back(
+                {fnPadRight(r.name, 50), r.id, r.baseId.value_or(-1), fnMidStr(r.rules, 1, 7)});
     // The name leads and has a fixed width, so this is the order of the whole record text.
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         int byName = fnCompareTextNoCase(a.name, b.name);
@@ -121,7 +127,7 @@ int fnCustomGameIdByName(SharedState& st, std::string_view name) {
     const std::string wanted = fnTrimRight(name);
     int found = -1;
     for (const auto& r : readRecords(st))
-        if (fnSameTextNoCase(fnTrimRight(r.name), wanted)) found = r.id;
+        if (fnIsCustomGameId(r.id) && fnSameTextNoCase(fnTrimRight(r.name), wanted)) found = r.id;
     return found;
 }
 

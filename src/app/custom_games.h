@@ -27,7 +27,12 @@ struct CustomGameEntry {
     std::string rules;
 };
 
-// Every record, sorted by name without regard to case. False (and no entries) without a file.
+// Whether a record's id can be a customised game's: 8000 to 9999. A record with any other id (one
+// that is not a number reads as 0) names no game that can be chosen or played.
+bool fnIsCustomGameId(int id);
+
+// Every record whose id is a customised game's, sorted by name without regard to case. False
+// (and no entries) without a file.
 bool fnReadCustomGames(SharedState& st, std::vector<CustomGameEntry>& out);
 // The first id from 8000 that no record uses; kNoFreeCustomGameId when all are used.
 int fnNextCustomGameId(SharedState& st);
@@ -35,7 +40,7 @@ int fnNextCustomGameId(SharedState& st);
 // record the base id is -1 and the rules line is left as it was. Always true.
 bool fnReadCustomGame(SharedState& st, int id, int& baseId, std::string& rulesLine);
 // The id of the record with that name (trailing blanks and case ignored; the last one when several
-// match), else -1.
+// match), else -1. Records whose id is not a customised game's are not looked at.
 int fnCustomGameIdByName(SharedState& st, std::string_view name);
 // The name of the first record with that id, without trailing blanks; "" when none.
 std::string fnCustomGameName(SharedState& st, int id);

@@ -110,6 +110,7 @@ TEST(CustomGames, LookUpsByIdAndName) {
                    {0, "Broken Id", 1, ""}});
     EXPECT_EQ(fnCustomGameIdByName(p.st, "my game  "), 8001); // the later of two
     EXPECT_EQ(fnCustomGameIdByName(p.st, "Other"), -1);
+    EXPECT_EQ(fnCustomGameIdByName(p.st, "Broken Id"), -1); // its id names no game
     EXPECT_EQ(fnCustomGameName(p.st, 8000), "My Game");
     EXPECT_EQ(fnCustomGameName(p.st, 8009), "");
 

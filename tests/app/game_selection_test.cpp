@@ -147,9 +147,12 @@ TEST_F(Selection, PickListsAreSortedWithoutRegardToCase) {
     ini.writeString("Users", "User021", "ignored");
     EXPECT_EQ(fnReadPlayers(p.st), (std::vector<std::string>{"Alice", "bob", "carl"}));
 
-    std::vector<std::string> record(30);
+    std::vector<std::string> record(60);
     record[0] = "8000" + fnPadRight("a customised game", 50) + "0002";
     record[1] = "001-010";
+    // An id that is not a number names no game: the lists leave it out.
+    record[30] = "x800" + fnPadRight("B no game", 50) + "0002";
+    record[31] = "001-010";
     record.insert(record.begin(), "[R-0301]");
     p.dir.write("DATA/GAM_CUST.DAT", fnJoinLines(record));
     auto names = fnReadGameNames(p.st);
