@@ -26,7 +26,7 @@ struct Record {
 };
 
 std::string filePath(const SharedState& st) {
-    return fnProgramPath(st, kCustomGamesFileName);
+    return fnCustomGamesPath(st);
 }
 
 std::optional<std::vector<std::string>> readFile(const SharedState& st) {
@@ -113,13 +113,9 @@ int fnNextCustomGameId(SharedState& st) {
 }
 
 bool fnReadCustomGame(SharedState& st, int id, int& baseId, std::string& rulesLine) {
-    baseId = -1;
-    for (const auto& r : readRecords(st)) {
-        if (r.id != id) continue;
-        baseId = r.baseId.value_or(-1);
-        rulesLine = r.rules;
-        break;
-    }
+    const CustomGameRecord record = fnFindCustomGame(st, id);
+    baseId = record.baseId.value_or(-1);
+    if (record.found) rulesLine = record.rules;
     return true;
 }
 
@@ -135,6 +131,27 @@ std::string fnCustomGameName(SharedState& st, int id) {
     for (const auto& r : readRecords(st))
         if (r.id == id) return fnTrimRight(r.name);
     return {};
+}
+
+std::string fnCustomGamesPath(const SharedState& st) {
+    return fnProgramPath(st, kCustomGamesFileName);
+}
+
+CustomGameRecord fnFindCustomGame(SharedState& st, int id) {
+    CustomGameRecord found;
+    auto lines = readFile(st);
+    if (!lines) return found;
+    for (const auto& r : records(*lines)) {
+        if (r.id != id) continue;
+        found.found = true;
+        found.line = int(r.firstLine) + 1;
+        found.name = fnTrimRight(r.name);
+        found.baseText = fnMidStr((*lines)[r.firstLine], 55, 4);
+        found.baseId = r.baseId;
+        found.rules = r.rules;
+        break;
+    }
+    return found;
 }
 
 int fnAddCustomGame(SharedState& st, std::string_view name, int cards, int passes, int fill) {

@@ -5,6 +5,7 @@
 // base game).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,20 @@ bool fnReadCustomGame(SharedState& st, int id, int& baseId, std::string& rulesLi
 int fnCustomGameIdByName(SharedState& st, std::string_view name);
 // The name of the first record with that id, without trailing blanks; "" when none.
 std::string fnCustomGameName(SharedState& st, int id);
+
+// The path of the customised-games file.
+std::string fnCustomGamesPath(const SharedState& st);
+
+// The first record with an id, as loading the game needs it and as a message names it.
+struct CustomGameRecord {
+    bool found = false;
+    int line = 0;              // the file line of its first line, from 1
+    std::string name;          // without trailing blanks
+    std::string baseText;      // columns 55-58 as stored
+    std::optional<int> baseId; // nothing when they are not a number
+    std::string rules;         // the whole second line
+};
+CustomGameRecord fnFindCustomGame(SharedState& st, int id);
 
 // Appends the record of a new customised game derived from the current game (a copy of a
 // customised game keeps that game's base): cards per stock click 1 to 104, passes -1 to 999 (as

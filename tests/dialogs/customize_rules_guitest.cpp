@@ -233,6 +233,26 @@ class CustomizeRulesTest : public QObject {
                  std::string("0002"));
     }
 
+    // A new game that cannot be played (the game file was damaged meanwhile) is stored and said so
+    // once; the running game is not offered for it.
+    void aNewGameThatCannotBePlayedIsNotOffered() {
+        Program p;
+        p.st.GameRunning = true;
+        TfrmCustomizeRules d(p.st, p.host());
+        d.edtCardsShuffeled->setValue(3);
+        d.askName = [](TfrmCustomizeRules2&) { return std::string("Quick Stock"); };
+        const std::string games = p.folder() + "GAMES.DAT";
+        std::string bytes = fnReadWholeFile(games).value_or("");
+        bytes.replace(bytes.find("[Sect2]"), 7, "[Sect0]");
+        QVERIFY(fnWriteFileAtomic(games, bytes));
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QCOMPARE(d.storedId, 8000);
+        QCOMPARE(p.ui.infos.size(), size_t(1));
+        QVERIFY(p.ui.infos[0].find(games) != std::string::npos);
+        QVERIFY(p.ui.questions.empty());
+        QVERIFY(p.started.empty());
+    }
+
     void cancellingTheNameStoresNothing() {
         Program p;
         TfrmCustomizeRules d(p.st, p.host());
