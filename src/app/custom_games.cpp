@@ -26,7 +26,7 @@ struct Record {
 };
 
 std::string filePath(const SharedState& st) {
-    return fnProgramPath(st, kCustomGamesFileName);
+    return fnCustomGamesPath(st);
 }
 
 std::optional<std::vector<std::string>> readFile(const SharedState& st) {
@@ -85,13 +85,19 @@ std::vector<Record> readRecords(const SharedState& st) {
 
 } // namespace
 
+bool fnIsCustomGameId(int id) {
+    return id >= kFirstCustomGameId && id <= kLastCustomGameId;
+}
+
 bool fnReadCustomGames(SharedState& st, std::vector<CustomGameEntry>& out) {
     out.clear();
     auto lines = readFile(st);
     if (!lines) return false;
     for (const auto& r : records(*lines))
-        out.push_back(
-            {fnPadRight(r.name, 50), r.id, r.baseId.value_or(-1), fnMidStr(r.rules, 1, 7)});
+        // Offered under its id, such a record would start another game, or none at all.
+        if (fnIsCustomGameId(r.id))
+            out.push_back(
+                {fnPadRight(r.name, 50), r.id, r.baseId.value_or(-1), fnMidStr(r.rules, 1, 7)});
     // The name leads and has a fixed width, so this is the order of the whole record text.
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         int byName = fnCompareTextNoCase(a.name, b.name);
@@ -107,13 +113,9 @@ int fnNextCustomGameId(SharedState& st) {
 }
 
 bool fnReadCustomGame(SharedState& st, int id, int& baseId, std::string& rulesLine) {
-    baseId = -1;
-    for (const auto& r : readRecords(st)) {
-        if (r.id != id) continue;
-        baseId = r.baseId.value_or(-1);
-        rulesLine = r.rules;
-        break;
-    }
+    const CustomGameRecord record = fnFindCustomGame(st, id);
+    baseId = record.baseId.value_or(-1);
+    if (record.found) rulesLine = record.rules;
     return true;
 }
 
@@ -121,7 +123,7 @@ int fnCustomGameIdByName(SharedState& st, std::string_view name) {
     const std::string wanted = fnTrimRight(name);
     int found = -1;
     for (const auto& r : readRecords(st))
-        if (fnSameTextNoCase(fnTrimRight(r.name), wanted)) found = r.id;
+        if (fnIsCustomGameId(r.id) && fnSameTextNoCase(fnTrimRight(r.name), wanted)) found = r.id;
     return found;
 }
 
@@ -129,6 +131,27 @@ std::string fnCustomGameName(SharedState& st, int id) {
     for (const auto& r : readRecords(st))
         if (r.id == id) return fnTrimRight(r.name);
     return {};
+}
+
+std::string fnCustomGamesPath(const SharedState& st) {
+    return fnProgramPath(st, kCustomGamesFileName);
+}
+
+CustomGameRecord fnFindCustomGame(SharedState& st, int id) {
+    CustomGameRecord found;
+    auto lines = readFile(st);
+    if (!lines) return found;
+    for (const auto& r : records(*lines)) {
+        if (r.id != id) continue;
+        found.found = true;
+        found.line = int(r.firstLine) + 1;
+        found.name = fnTrimRight(r.name);
+        found.baseText = fnMidStr((*lines)[r.firstLine], 55, 4);
+        found.baseId = r.baseId;
+        found.rules = r.rules;
+        break;
+    }
+    return found;
 }
 
 int fnAddCustomGame(SharedState& st, std::string_view name, int cards, int passes, int fill) {
@@ -173,7 +196,13 @@ bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name
                   "?\rNote: the statistics for this game will also be deleted.";
     if (st.ui->ask(question, kProgramName, Buttons::YesNo, BoxIcon::Warning) != Answer::Yes)
         return false;
-    if (current) services.selectNoGame();
+    if (current) {
+        // Its earlier games leave the log with it; the running one then ends as any abandoned
+        // game and keeps its line there, while what it adds to the game's own statistics goes
+        // with the rest below, so that no later game given the freed id inherits it.
+        services.clearStatistics(id, true);
+        services.selectNoGame();
+    }
     // The forgotten game and the favourite it leaves reach the settings file in one write.
     const IniFile::Batch once = fnSettingsFile(st).batch();
     forgetPreferredGame(st, id, current);
@@ -189,7 +218,7 @@ bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name
         saveFile(st, *lines);
     }
     fnRemoveFavouriteGame(st, name);
-    services.clearStatistics(id);
+    services.clearStatistics(id, !current);
     services.clearHiScores(id, "01");
     fnClearPrefCounters(st.prefs);
     services.refreshGameLists();

@@ -5,6 +5,7 @@
 // base game).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,12 @@ struct CustomGameEntry {
     std::string rules;
 };
 
-// Every record, sorted by name without regard to case. False (and no entries) without a file.
+// Whether a record's id can be a customised game's: 8000 to 9999. A record with any other id (one
+// that is not a number reads as 0) names no game that can be chosen or played.
+bool fnIsCustomGameId(int id);
+
+// Every record whose id is a customised game's, sorted by name without regard to case. False
+// (and no entries) without a file.
 bool fnReadCustomGames(SharedState& st, std::vector<CustomGameEntry>& out);
 // The first id from 8000 that no record uses; kNoFreeCustomGameId when all are used.
 int fnNextCustomGameId(SharedState& st);
@@ -35,10 +41,24 @@ int fnNextCustomGameId(SharedState& st);
 // record the base id is -1 and the rules line is left as it was. Always true.
 bool fnReadCustomGame(SharedState& st, int id, int& baseId, std::string& rulesLine);
 // The id of the record with that name (trailing blanks and case ignored; the last one when several
-// match), else -1.
+// match), else -1. Records whose id is not a customised game's are not looked at.
 int fnCustomGameIdByName(SharedState& st, std::string_view name);
 // The name of the first record with that id, without trailing blanks; "" when none.
 std::string fnCustomGameName(SharedState& st, int id);
+
+// The path of the customised-games file.
+std::string fnCustomGamesPath(const SharedState& st);
+
+// The first record with an id, as loading the game needs it and as a message names it.
+struct CustomGameRecord {
+    bool found = false;
+    int line = 0;              // the file line of its first line, from 1
+    std::string name;          // without trailing blanks
+    std::string baseText;      // columns 55-58 as stored
+    std::optional<int> baseId; // nothing when they are not a number
+    std::string rules;         // the whole second line
+};
+CustomGameRecord fnFindCustomGame(SharedState& st, int id);
 
 // Appends the record of a new customised game derived from the current game (a copy of a
 // customised game keeps that game's base): cards per stock click 1 to 104, passes -1 to 999 (as
@@ -53,10 +73,10 @@ int fnAddCustomGame(SharedState& st, std::string_view name, int cards, int passe
 class CustomGameDeletion {
   public:
     virtual ~CustomGameDeletion() = default;
-    // Ends the running game and leaves the program without a current game.
+    // Ends the running game as any abandoned game and leaves the program without a current game.
     virtual void selectNoGame() = 0;
-    // Clears the game's statistics and game log of every player.
-    virtual void clearStatistics(int gameId) = 0;
+    // Clears the game's statistics of every player and, with withLog, its lines in the game log.
+    virtual void clearStatistics(int gameId, bool withLog) = 0;
     // Clears the game's hi-score list of a scoring mode ("01").
     virtual void clearHiScores(int gameId, const std::string& scoringMode) = 0;
     // The chooser's customised-games and favourites folders and the favourite-games menu show
@@ -67,10 +87,11 @@ class CustomGameDeletion {
 };
 
 // Asks the player, then deletes the customised game: its record, its favourite entry, its
-// statistics and hi-scores. When it is the current game, or the game the settings file keeps for
-// the next start, the program has no current game at once, in memory and in the file. Mode 1 is the
-// chooser's (it names the game being played), mode 2 the customise dialog's. False when the player
-// said no; nothing changed then.
+// statistics, game log and hi-scores. When it is the current game, or the game the settings file
+// keeps for the next start, the program has no current game at once, in memory and in the file;
+// a game of it that was running ends as any abandoned game, and its line stays in the game log.
+// Mode 1 is the chooser's (it names the game being played), mode 2 the customise dialog's. False
+// when the player said no; nothing changed then.
 bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name,
                         CustomGameDeletion& services);
 

@@ -29,6 +29,7 @@ struct GamesFileCache {
     size_t hash = 0;                              // of the bytes read
     std::string error;                            // "" when the file is sound
     std::vector<std::string> catalogue, selected; // those sections' lines, as read
+    std::vector<int> offered;                     // the ids of the catalogue's offered games
     std::vector<size_t> ruleLines;                // the file line of each rule row
     std::vector<int> reach;                       // how many cells each rule row's line holds
     size_t columns = 0;                           // the most cells of any rule row
@@ -126,7 +127,7 @@ struct Sections {
     std::vector<size_t> catalogue, rules, selected;
 };
 
-std::string checkFile(const GamesFileCache& file, const std::vector<std::string_view>& lines,
+std::string checkFile(GamesFileCache& file, const std::vector<std::string_view>& lines,
                       const Sections& sections) {
     bool found[3] = {};
     sectionLineIndexes(lines, kCatalogueHeader, &found[0]);
@@ -138,7 +139,7 @@ std::string checkFile(const GamesFileCache& file, const std::vector<std::string_
             return "The game-definition file " + fnOutsideText(file.path) + " has no section \"" +
                    std::string(headers[s]) + "\".";
 
-    std::vector<int> offered;
+    std::vector<int>& offered = file.offered;
     for (size_t index : sections.catalogue) {
         std::string line = fnTextSubstitute(lines[index]);
         if (line.size() < 11) return damage(file.path, index, "the catalogue line is too short");
@@ -217,6 +218,14 @@ const GamesFileCache& gamesFile(SharedState& st) {
     return *file;
 }
 
+// A customised game that cannot be played for what its record says: the file, the record and why.
+std::string customFault(const SharedState& st, int id, const CustomGameRecord& record,
+                        const std::string& why) {
+    return "The customized game " + std::to_string(id) + " \"" + fnOutsideText(record.name) +
+           "\" (" + fnOutsideText(fnCustomGamesPath(st)) + ", line " + std::to_string(record.line) +
+           ") cannot be played: " + why + ".";
+}
+
 // Applies the rules line of a customised game: characters 1-3 cards per stock click, 4-6 passes,
 // 7 the empty-tableau rule.
 void applyCustomRules(std::array<int16_t, kGameDefWords>& def, std::string_view rules) {
@@ -271,38 +280,73 @@ std::string fnLoadGameCatalogue(SharedState& st) {
     return {};
 }
 
+std::string fnReadGameDefinition(SharedState& st, int id, GameDefWords& def) {
+    def.fill(0);
+    int gameId = id;
+    CustomGameRecord custom;
+    // A customised game's own record is at fault before the catalogue game it comes from.
+    if (id >= kFirstCustomGameId) {
+        custom = fnFindCustomGame(st, id);
+        if (!custom.found)
+            return "The customized game " + std::to_string(id) + " has no record in " +
+                   fnOutsideText(fnCustomGamesPath(st)) + ".";
+        if (!custom.baseId)
+            return customFault(st, id, custom,
+                               "the number of the game it comes from (\"" +
+                                   fnOutsideText(custom.baseText) + "\") is not a number");
+        gameId = *custom.baseId;
+    }
+    const auto& file = gamesFile(st);
+    if (!file.error.empty()) return file.error;
+    if (id >= kFirstCustomGameId &&
+        std::find(file.offered.begin(), file.offered.end(), gameId) == file.offered.end())
+        return customFault(st, id, custom,
+                           "it comes from the game " + std::to_string(gameId) +
+                               ", which is not a game of the catalogue");
+    if (gameId < 0) return "There is no game " + std::to_string(gameId) + ".";
+
+    // A sound file numbers its rule rows 1, 2, ... as the words they set.
+    for (size_t row = 0; row < file.ruleLines.size(); ++row) {
+        const int field = int(row) + 1;
+        auto value = file.cell(row, gameId);
+        if (!value) return damage(file.path, file.ruleLines[row], file.describeCell(row, gameId));
+        if (field < kGameDefWords)
+            def[size_t(field)] = static_cast<int16_t>(*value); // low 16 bits: 65535 is -1
+    }
+    if (id >= kFirstCustomGameId) applyCustomRules(def, custom.rules);
+    std::string contradiction = fnGameDefContradiction(def);
+    // A column no game owns holds nothing but zeros.
+    if (def[gd::CardCount] != 52 && def[gd::CardCount] != 104)
+        contradiction =
+            "it has " + std::to_string(def[gd::CardCount]) + " cards, and only 52 or 104 are dealt";
+    if (!contradiction.empty())
+        return "The game " + std::to_string(gameId) + " of " + fnOutsideText(file.path) +
+               " cannot be played: " + contradiction + ".";
+    return {};
+}
+
+void fnInstallGameDef(SharedState& st, const GameDefWords& def) {
+    st.GameDef = def;
+    fnSaveRestorePileRules(st, false);
+}
+
+bool fnCheckGameLoads(SharedState& st, int id) {
+    GameDefWords def;
+    const std::string why = fnReadGameDefinition(st, id, def);
+    if (why.empty()) return true;
+    st.ui->showInfo(why);
+    return false;
+}
+
 bool fnLoadGameDef(SharedState& st) {
     auto id = fnStrToInt(fnGetPrefField(st.prefs, pref::Game, pref::GameW));
     if (!id || *id < 0) return false;
-    const int requested = *id;
-    int gameId = requested;
-    std::string rules;
-    if (requested >= kFirstCustomGameId) fnReadCustomGame(st, requested, gameId, rules);
-    if (gameId < 0) return false;
-
-    const auto& file = gamesFile(st);
-    std::string error = file.error;
-    std::array<int16_t, kGameDefWords> def = st.GameDef;
-    // A sound file numbers its rule rows 1, 2, ... as the words they set.
-    for (size_t row = 0; row < file.ruleLines.size() && error.empty(); ++row) {
-        const int field = int(row) + 1;
-        if (auto value = file.cell(row, gameId); !value)
-            error = damage(file.path, file.ruleLines[row], file.describeCell(row, gameId));
-        else if (field < kGameDefWords)
-            def[size_t(field)] = static_cast<int16_t>(*value); // low 16 bits: 65535 is -1
-    }
-    if (!error.empty()) {
-        st.ui->showInfo(error);
+    GameDefWords def;
+    if (const std::string why = fnReadGameDefinition(st, *id, def); !why.empty()) {
+        st.ui->showInfo(why);
         return false;
     }
-    if (requested >= kFirstCustomGameId) applyCustomRules(def, rules);
-    if (const std::string contradiction = fnGameDefContradiction(def); !contradiction.empty()) {
-        st.ui->showInfo("The game " + std::to_string(gameId) + " of " + fnOutsideText(file.path) +
-                        " cannot be played: " + contradiction + ".");
-        return false;
-    }
-    st.GameDef = def;
-    fnSaveRestorePileRules(st, false);
+    fnInstallGameDef(st, def);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_def_check.h"
 #include "app/shared_state.h"
 
 namespace kst {
@@ -37,6 +38,17 @@ std::string fnCheckGamesFile(SharedState& st);
 // plain text. On a damaged file the catalogue stays empty and the message of fnCheckGamesFile is
 // the result; "" on success.
 std::string fnLoadGameCatalogue(SharedState& st);
+
+// The definition of game `id` as loading it makes it, read without changing anything: every word
+// from 0, then the game's column of the file; for a customised game the column of the catalogue
+// game it comes from, with the record's own rules applied. "" when the game can be played;
+// otherwise the one message for the player, naming the file and the record or line at fault.
+std::string fnReadGameDefinition(SharedState& st, int id, GameDefWords& def);
+// Puts a definition read by fnReadGameDefinition in place as GameDef and keeps its per-pile rules
+// in GameDefBackup.
+void fnInstallGameDef(SharedState& st, const GameDefWords& def);
+// Whether game `id` can be loaded; when not, the information box says why and the result is false.
+bool fnCheckGameLoads(SharedState& st, int id);
 
 // Loads the current game (settings field "Game") into GameDef, applies a customised game's own
 // rules and keeps the per-pile rules in GameDefBackup. GameDef changes only when the whole

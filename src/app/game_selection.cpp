@@ -102,6 +102,16 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
     const bool playerChanged =
         player != fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW);
     if (!gameChanged && !playerChanged && st.GameRunning) return false;
+    // The game is read before the running one is given up for it: one that cannot be played
+    // leaves the running game, the records and the settings as they were.
+    const bool load = gameChanged || st.GameDef[gd::CardCount] == 0;
+    GameDefWords def{};
+    if (load) {
+        if (const std::string why = fnReadGameDefinition(st, id, def); !why.empty()) {
+            st.ui->showInfo(why);
+            return false;
+        }
+    }
     if (!fnConfirmQuitGame(st, "")) return false;
     fnGameOver(st);
     if (gameChanged || playerChanged) fnClearPrefCounters(st.prefs);
@@ -117,10 +127,15 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
     fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(id));
     fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, name);
     st.view->gameControlsEnabled(true);
-    if (gameChanged) fnPrepareTableForGame(st);
+    if (load) fnPrepareTableWith(st, def);
     if (writePreferred) fnKeepAsPreferredGame(ini, id, name);
     fnStartNewGame(st, true, true, 2, false);
     return true;
+}
+
+bool fnChosenGameLoads(SharedState& st, int id) {
+    if (id == currentGameId(st) && st.GameDef[gd::CardCount] != 0) return true;
+    return fnCheckGameLoads(st, id);
 }
 
 void fnKeepAsPreferredGame(IniFile& ini, int id, const std::string& name) {
@@ -140,6 +155,8 @@ void fnSelectNoGame(SharedState& st) {
     fnGameOver(st);
     fnSetPrefField(st.prefs, pref::Game, pref::GameW, "-1");
     fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, "");
+    // No game, no deal: the caption names none.
+    fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "");
     st.view->refreshCaption();
     st.view->gameControlsEnabled(false);
     st.view->paintEmptyTable();

@@ -13,11 +13,16 @@ namespace kst {
 
 struct SharedState;
 
+// Whether choosing game `id` can go ahead: it is the game loaded, or its definition can be read.
+// Otherwise the information box says why, and nothing has changed.
+bool fnChosenGameLoads(SharedState& st, int id);
+
 // The tree position fnSelectGame stores with the preferred game.
 inline constexpr int kSelectedGameTreeNum = -30;
 
 // Ends the running game (after the player's consent) and deals a new game of `id` for `player`.
-// Nothing happens when neither changes while a game runs. True when a new game was dealt.
+// Nothing happens when neither changes while a game runs, nor when the game cannot be loaded (the
+// player is told why before anything is asked or ended). True when a new game was dealt.
 bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::string& player,
                   bool writePreferred);
 // "Game", "Game_Name" and "Game_TreeNum" of section "Preference".

@@ -383,7 +383,8 @@ void TfrmCustomizeRules::btnOKClick() {
     storedId = id;
     hide();
     if (host.refresh) host.refresh();
-    if (st.GameRunning && !st.GameWonFlag &&
+    // A new game that cannot be played is said so before the running one is offered for it.
+    if (st.GameRunning && !st.GameWonFlag && fnCheckGameLoads(st, id) &&
         st.ui->ask("Do you want to start the new game\r" + fnOutsideText(name) + "\r" +
                        "now and quit the current game?",
                    kProgramName, Buttons::YesNo, BoxIcon::Warning) == Answer::Yes &&

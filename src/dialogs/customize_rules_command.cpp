@@ -2,6 +2,7 @@
 // and what deleting a customised game asks of the window, the statistics and the hi-scores.
 #include <QApplication>
 
+#include "app/game_def_file.h"
 #include "app/game_selection.h"
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
@@ -22,6 +23,12 @@ void fnRunCustomizeRulesDialog(TfrmMain& main) {
     host.refresh = [&main] { main.fnRefreshMainWindow(); };
     host.openChooser = [&main] { main.runCommand(Command::OpenGame); };
     host.startGame = [&st](int id, const std::string& name) {
+        // Read before the running game is given up for it.
+        GameDefWords def;
+        if (const std::string why = fnReadGameDefinition(st, id, def); !why.empty()) {
+            st.ui->showInfo(why);
+            return;
+        }
         fnGameOver(st);
         fnClearPrefCounters(st.prefs);
         fnSetPrefField(st.prefs, pref::Game, pref::GameW, fnIntToZeroPadStr(id, 4));
@@ -31,7 +38,8 @@ void fnRunCustomizeRulesDialog(TfrmMain& main) {
         IniFile ini = fnSettingsFile(st);
         const IniFile::Batch once = ini.batch();
         fnKeepAsPreferredGame(ini, id, name);
-        if (fnPrepareTableForGame(st)) fnStartNewGame(st, true, true, 2, false);
+        fnPrepareTableWith(st, def);
+        fnStartNewGame(st, true, true, 2, false);
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TfrmCustomizeRules dialog(st, std::move(host), &main);

@@ -561,6 +561,12 @@ void TfrmOpenGame::okClicked() {
         trvGames->setFocus();
         return;
     }
+    // A game that cannot be played is said so here, with the chooser still open for another one;
+    // the settings keep the game that was chosen before.
+    if (!fnChosenGameLoads(st, code)) {
+        trvGames->setFocus();
+        return;
+    }
     const std::string name = fnBytesText(node->text(0));
     IniFile ini = fnSettingsFile(st);
     // The game, the switch and what choosing the game changes, with its deal's number, in one

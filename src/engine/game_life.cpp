@@ -36,6 +36,17 @@ bool fnPrepareTableForGame(SharedState& st) {
     return loaded;
 }
 
+void fnPrepareTableWith(SharedState& st, const GameDefWords& def) {
+    fnInstallGameDef(st, def);
+    st.view->prepareTable();
+}
+
+bool fnCanDealCurrentGame(SharedState& st) {
+    if (st.GameDef[gd::CardCount] != 0) return true;
+    const int id = fnStrToInt(prefText(st, pref::Game, pref::GameW)).value_or(-1);
+    return id >= 0 && fnCheckGameLoads(st, id);
+}
+
 bool fnStartNewGame(SharedState& st, bool newDeal, bool animate, int dealMode, bool keepScreen) {
     st.view->refreshWindow();
     st.view->refreshCaption();

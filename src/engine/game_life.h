@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "app/game_def_check.h"
+
 namespace kst {
 
 struct SharedState;
@@ -13,6 +15,12 @@ struct SharedState;
 // Loads the current game's definition (every word cleared first) and has the window lay the
 // table out for it. False when the definition could not be read (its damage was shown).
 bool fnPrepareTableForGame(SharedState& st);
+// The same with the current game's definition already read (fnReadGameDefinition): a game is
+// read before the running one is given up for it.
+void fnPrepareTableWith(SharedState& st, const GameDefWords& def);
+// Before a new deal of the current game gives up anything: true when its definition is loaded or
+// can be read; otherwise the player has been told why, and false.
+bool fnCanDealCurrentGame(SharedState& st);
 
 // newDeal: deal afresh (dealMode 2 draws a new deal number, 1 keeps the current one); otherwise
 // the piles and the undo history already hold the layout (a loaded or restarted game).

@@ -130,7 +130,11 @@ void restartMachinery(SharedState& st, bool gameChanged, bool animate, bool keep
 }
 
 void restartGame(SharedState& st) {
-    if (st.GameDef[gd::CardCount] == 0) return;
+    // Nothing dealt, nothing to restart; a game that cannot be loaded says why.
+    if (st.GameDef[gd::CardCount] == 0) {
+        fnCanDealCurrentGame(st);
+        return;
+    }
     if (st.GameRunning && !st.GameWonFlag) {
         const std::string question = "Restart this game?\rGame number: " +
                                      fnGetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW);
@@ -254,6 +258,12 @@ bool fnReadSavedGame(SharedState& st, const std::string& path, bool demo, SavedG
             message = "The file " + fnOutsideText(path) + " cannot be opened: " + error + ".";
         else if (demo && out.gameId != currentGameId(st))
             message = "The file " + fnOutsideText(path) + " is the demonstration of another game.";
+        else {
+            // Its game is read afresh when it is laid out: one that cannot be read gives up
+            // nothing for it.
+            GameDefWords def;
+            message = fnReadGameDefinition(st, out.gameId, def);
+        }
     }
     if (message.empty()) return true;
     st.ui->showInfo(message);

@@ -68,7 +68,7 @@ void TfrmMain::runCommand(Command c) {
     };
     switch (c) {
     case Command::NewGame:
-        if (!fnConfirmQuitGame(st, "")) return;
+        if (!fnCanDealCurrentGame(st) || !fnConfirmQuitGame(st, "")) return;
         fnGameOver(st);
         fnPlaySoundWait(st, "New", fnSoundSwitch(st, pref::SoundsNewGame));
         fnStartNewGame(st, true, true, 2, false);

@@ -97,7 +97,7 @@ void TfrmMain::runDialogCommand(Command c) {
     case Command::SelectGameNumber: {
         TfrmSelectGameNumber dialog(st, this);
         dialog.dealGame = [this](const std::string& number) {
-            if (!fnConfirmQuitGame(st, "")) return;
+            if (!fnCanDealCurrentGame(st) || !fnConfirmQuitGame(st, "")) return;
             fnGameOver(st);
             fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, number);
             fnUpdateMainCaption();

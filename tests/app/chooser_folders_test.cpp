@@ -7,7 +7,9 @@
 #include "app/custom_games.h"
 #include "app/favourite_games.h"
 #include "app/game_def_file.h"
+#include "app/game_selection.h"
 #include "app/settings_file.h"
+#include "app/text_utils.h"
 #include "platform/file_system.h"
 #include "support/games_program.h"
 
@@ -40,6 +42,18 @@ std::vector<std::string> texts(const std::vector<ChooserNode>& nodes) {
 }
 
 using List = std::vector<std::string>;
+
+// Records whose id is not a number ("abcd" reads as 0) or is a built-in game's: neither names a
+// customised game, so no list offers them.
+void appendBadRecords(Program& p) {
+    std::string bytes = p.dir.read("DATA/GAM_CUST.DAT");
+    for (std::string id : {"abcd", "0001"}) {
+        bytes += id + fnPadRight("Bad " + id, 50) + "0002\r\n0010010\r\n";
+        for (int line = 2; line < kCustomRecordLines; ++line)
+            bytes += "\r\n";
+    }
+    p.dir.write("DATA/GAM_CUST.DAT", bytes);
+}
 
 } // namespace
 
@@ -98,6 +112,7 @@ TEST(ChooserFolders, DescriptionsOfBuiltInAndCustomisedGames) {
     p.selectGame(2);
     ASSERT_EQ(fnAddCustomGame(p.st, "Endless Stock", 1, -1, 0), 8000);
     ASSERT_EQ(fnAddCustomGame(p.st, "Another Stock", 1, 4, 0), 8001);
+    appendBadRecords(p);
     EXPECT_EQ(texts(fnCustomizedFolderNodes(p.st, custom)),
               (List{"Another Stock#8001@23", "Endless Stock#8000@23"}));
     const ChooserDescription endless = fnDescribeChooserGame(p.st, 8000, custom);
@@ -109,9 +124,11 @@ TEST(ChooserFolders, DescriptionsOfBuiltInAndCustomisedGames) {
     // Without the folder's list the record is read.
     EXPECT_EQ(fnDescribeChooserGame(p.st, 8001, {}).redeals, "3");
 
-    ASSERT_TRUE(fnWriteFavouriteGames(p.st, {"Endless Stock", "FreeCell"}));
+    ASSERT_TRUE(fnWriteFavouriteGames(p.st, {"Endless Stock", "Bad abcd", "Bad 0001", "FreeCell"}));
     EXPECT_EQ(texts(fnFavouritesFolderNodes(p.st)),
               (List{"Endless Stock#8000@23", "FreeCell#1@24"}));
+    // The pick-lists of the favourites editor and the statistics windows leave them out too.
+    EXPECT_EQ(fnReadGameNames(p.st).size(), p.sorted.size() + 2);
 }
 
 TEST(ChooserFolders, RedealsText) {

@@ -110,6 +110,7 @@ TEST(CustomGames, LookUpsByIdAndName) {
                    {0, "Broken Id", 1, ""}});
     EXPECT_EQ(fnCustomGameIdByName(p.st, "my game  "), 8001); // the later of two
     EXPECT_EQ(fnCustomGameIdByName(p.st, "Other"), -1);
+    EXPECT_EQ(fnCustomGameIdByName(p.st, "Broken Id"), -1); // its id names no game
     EXPECT_EQ(fnCustomGameName(p.st, 8000), "My Game");
     EXPECT_EQ(fnCustomGameName(p.st, 8009), "");
 
@@ -165,7 +166,9 @@ namespace {
 struct RecordingDeletion final : CustomGameDeletion {
     std::vector<std::string> calls;
     void selectNoGame() override { calls.push_back("no game"); }
-    void clearStatistics(int id) override { calls.push_back("statistics " + std::to_string(id)); }
+    void clearStatistics(int id, bool withLog) override {
+        calls.push_back("statistics " + std::to_string(id) + (withLog ? "" : " (log kept)"));
+    }
     void clearHiScores(int id, const std::string& mode) override {
         calls.push_back("hi-scores " + std::to_string(id) + " " + mode);
     }
@@ -256,7 +259,11 @@ TEST(DeleteCustomGame, TheCurrentGameAsksAndNoKeepsEverything) {
     ASSERT_TRUE(fnDeleteCustomGame(p.st, 8000, 2, "Playing", services));
     EXPECT_EQ(p.ui.questions.back().rfind("Are you sure you want to delete this customized", 0),
               0u);
-    EXPECT_EQ(services.calls.front(), "no game");
+    // The game's log so far goes before the running game ends; what that end adds to the game's
+    // own statistics goes after it, its line in the log stays.
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"statistics 8000", "no game", "statistics 8000 (log kept)",
+                                        "hi-scores 8000 01", "refresh"}));
     EXPECT_TRUE(favourites(p).empty());
 }
 
@@ -301,7 +308,8 @@ TEST(DeleteCustomGame, ThePreferredGameIsForgottenAtOnce) {
         fnWritePreferredGame(ini, c.preferred, c.preferred == 8000 ? "Playing" : "Klondike", -2070);
         RecordingDeletion services;
         ASSERT_TRUE(fnDeleteCustomGame(p.st, 8000, 1, "Playing", services));
-        EXPECT_EQ(services.calls.front() == "no game", c.current == 8000);
+        EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "no game"),
+                  c.current == 8000 ? 1 : 0);
         EXPECT_EQ(ini.readInteger(kSectionPreference, "Game", 0), c.forgotten ? -1 : c.preferred);
         EXPECT_EQ(ini.readString(kSectionPreference, "Game_Name", "?"),
                   c.forgotten ? "" : "Klondike");

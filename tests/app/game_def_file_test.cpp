@@ -19,19 +19,8 @@ namespace {
 
 using Program = kst::test::GamesProgram;
 using kst::test::fixtureGamesFile;
-
-size_t sectionStart(const std::vector<std::string>& lines, std::string_view header) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].rfind(header, 0) == 0) return i;
-    ADD_FAILURE() << "no " << header;
-    return 0;
-}
-
-// Puts plain text into the cell of game id on the line of field (stored substituted).
-void setCell(std::vector<std::string>& lines, int field, int id, std::string_view text) {
-    std::string& line = lines[sectionStart(lines, "[Sect2]") + size_t(field)];
-    line = fnReplaceAt(line, 11 * id + 17, 10, fnTextSubstitute(fnPadRight(text, 10)));
-}
+using kst::test::sectionStart;
+using kst::test::setCell;
 
 std::string edited(const std::function<void(std::vector<std::string>&)>& edit) {
     auto lines = fnSplitLines(fixtureGamesFile());

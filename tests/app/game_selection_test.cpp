@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "app/game_def_words.h"
 #include "app/game_option_flags.h"
 #include "app/game_selection.h"
@@ -8,6 +11,7 @@
 #include "app/text_utils.h"
 #include "engine/deal_number.h"
 #include "engine/game_life.h"
+#include "engine/saved_games.h"
 #include "support/file_size_limit.h"
 #include "support/play_program.h"
 
@@ -127,6 +131,98 @@ TEST_F(Selection, ARefusedQuestionLeavesEverythingAsItWas) {
     EXPECT_EQ(field(pref::Game, pref::GameW), "1");
 }
 
+namespace {
+
+// Every file of the data folder with its bytes.
+std::map<std::string, std::string> dataFiles(const test::PlayProgram& p) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(p.dir.file("DATA")))
+        files[entry.path().filename().string()] =
+            p.dir.read("DATA/" + entry.path().filename().string());
+    return files;
+}
+
+// Customised games whose base is no game of the catalogue, after one that is sound (8000).
+std::string customisedGames() {
+    const std::pair<int, const char*> bases[] = {
+        {2, "Sound Copy"}, {8000, "Copy of a Copy"}, {3, "Free Column"}, {4, "Hidden Base"}};
+    std::vector<std::string> lines{"[R-0301]"};
+    int id = 8000;
+    for (const auto& [base, name] : bases) {
+        std::vector<std::string> record(30);
+        record[0] = fnIntToZeroPadStr(id++, 4) + fnPadRight(name, 50) + fnIntToZeroPadStr(base, 4);
+        record[1] = "0030011";
+        lines.insert(lines.end(), record.begin(), record.end());
+    }
+    return fnJoinLines(lines);
+}
+
+} // namespace
+
+// A game that cannot be loaded gives nothing up for it. Whether a game runs or not, choosing it
+// leaves the running game, the records and the settings as they were, and one message names the
+// file and the record or line at fault; as the current game, a new deal or a restart of it says
+// so too, and changes nothing either.
+TEST(UnloadableGame, LeavesTheRunningGameAndEveryRecordAsTheyWere) {
+    struct Case {
+        const char* what;
+        int id;
+        const char* file;  // the file at fault
+        const char* fault; // where in it
+        const char* other; // the file the message must not blame
+    };
+    const Case cases[] = {
+        {"based on a customised game", 8001, "DATA/GAM_CUST.DAT", "line 32", "GAMES.DAT"},
+        {"based on a column no game owns", 8002, "DATA/GAM_CUST.DAT", "line 62", "GAMES.DAT"},
+        {"based on a game not offered", 8003, "DATA/GAM_CUST.DAT", "line 92", "GAMES.DAT"},
+        {"its column damaged while the program runs", 2, "GAMES.DAT",
+         "the value of game 2 is not a number", "GAM_CUST.DAT"},
+    };
+    for (const Case& c : cases) {
+        for (const bool running : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (running ? ", a game running" : ", no game"));
+            test::PlayProgram p;
+            p.st.records = nullptr; // the statistics files themselves
+            p.dir.write("DATA/GAM_CUST.DAT", customisedGames());
+            const std::string player = p.field(pref::UserDefault, pref::UserDefaultW);
+            if (running) {
+                ASSERT_TRUE(fnSelectGame(p.st, kFreeCell, "FreeCell", player, false));
+            }
+            auto lines = fnSplitLines(test::fixtureGamesFile());
+            if (c.id == 2) test::setCell(lines, gd::CardsPerClick, 2, "x3");
+            p.dir.write("GAMES.DAT", fnJoinLines(lines));
+            p.view.events.clear();
+            const auto files = dataFiles(p);
+            const auto piles = p.st.TableauPiles;
+            const std::string game = p.field(pref::Game, pref::GameW),
+                              deal = p.field(pref::DealNumber, pref::DealNumberW);
+
+            EXPECT_FALSE(fnSelectGame(p.st, c.id, "Chosen", player, true));
+            ASSERT_EQ(p.ui.infos.size(), 1u);
+            const std::string message = p.ui.infos[0];
+            EXPECT_NE(message.find(p.dir.path() + c.file), std::string::npos) << message;
+            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+            EXPECT_EQ(message.find(c.other), std::string::npos) << message;
+            EXPECT_TRUE(p.ui.questions.empty());
+            EXPECT_EQ(p.st.GameRunning, running);
+            EXPECT_EQ(p.st.TableauPiles, piles);
+            EXPECT_EQ(p.field(pref::Game, pref::GameW), game);
+            EXPECT_EQ(p.field(pref::DealNumber, pref::DealNumberW), deal);
+            EXPECT_TRUE(p.view.starting("prepareTable").empty());
+            EXPECT_EQ(dataFiles(p), files);
+            if (running) continue;
+
+            // The settings named it as the current game, as at a start: nothing is dealt.
+            fnSetPrefField(p.st.prefs, pref::Game, pref::GameW, std::to_string(c.id));
+            EXPECT_FALSE(fnCanDealCurrentGame(p.st));
+            fnLoadOrRestartGame(p.st, false, false);
+            EXPECT_EQ(p.ui.infos, std::vector<std::string>(3, message));
+            EXPECT_FALSE(p.st.GameRunning);
+            EXPECT_EQ(dataFiles(p), files);
+        }
+    }
+}
+
 TEST_F(Selection, NoGameLeavesTheTableEmptyAndTheControlsOff) {
     playing(kFreeCell);
     fnSelectNoGame(p.st);
@@ -147,9 +243,12 @@ TEST_F(Selection, PickListsAreSortedWithoutRegardToCase) {
     ini.writeString("Users", "User021", "ignored");
     EXPECT_EQ(fnReadPlayers(p.st), (std::vector<std::string>{"Alice", "bob", "carl"}));
 
-    std::vector<std::string> record(30);
+    std::vector<std::string> record(60);
     record[0] = "8000" + fnPadRight("a customised game", 50) + "0002";
     record[1] = "001-010";
+    // An id that is not a number names no game: the lists leave it out.
+    record[30] = "x800" + fnPadRight("B no game", 50) + "0002";
+    record[31] = "001-010";
     record.insert(record.begin(), "[R-0301]");
     p.dir.write("DATA/GAM_CUST.DAT", fnJoinLines(record));
     auto names = fnReadGameNames(p.st);

@@ -13,14 +13,19 @@
 #include "app/custom_games.h"
 #include "app/game_def_file.h"
 #include "app/game_def_words.h"
+#include "app/game_selection.h"
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
+#include "app/text_lines.h"
+#include "app/text_utils.h"
 #include "dialogs/customize_rules.h"
 #include "engine/headless_start.h"
 #include "engine/piles.h"
 #include "platform/file_system.h"
 #include "platform/profile_file.h"
+#include "records/game_statistics.h"
 #include "support/started_window.h"
+#include "table/game_deletion.h"
 
 using namespace kst;
 
@@ -228,6 +233,26 @@ class CustomizeRulesTest : public QObject {
                  std::string("0002"));
     }
 
+    // A new game that cannot be played (the game file was damaged meanwhile) is stored and said so
+    // once; the running game is not offered for it.
+    void aNewGameThatCannotBePlayedIsNotOffered() {
+        Program p;
+        p.st.GameRunning = true;
+        TfrmCustomizeRules d(p.st, p.host());
+        d.edtCardsShuffeled->setValue(3);
+        d.askName = [](TfrmCustomizeRules2&) { return std::string("Quick Stock"); };
+        const std::string games = p.folder() + "GAMES.DAT";
+        std::string bytes = fnReadWholeFile(games).value_or("");
+        bytes.replace(bytes.find("[Sect2]"), 7, "[Sect0]");
+        QVERIFY(fnWriteFileAtomic(games, bytes));
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QCOMPARE(d.storedId, 8000);
+        QCOMPARE(p.ui.infos.size(), size_t(1));
+        QVERIFY(p.ui.infos[0].find(games) != std::string::npos);
+        QVERIFY(p.ui.questions.empty());
+        QVERIFY(p.started.empty());
+    }
+
     void cancellingTheNameStoresNothing() {
         Program p;
         TfrmCustomizeRules d(p.st, p.host());
@@ -281,6 +306,43 @@ class CustomizeRulesTest : public QObject {
         QCOMPARE(fnGetPrefField(next.prefs, pref::Game, pref::GameW), std::string("8000"));
         QVERIFY(next.GameRunning);
         QVERIFY(restarted->windowTitle().contains("[Klondike by Three]"));
+    }
+
+    // Deleting the customised game being played ends it as any abandoned game: its line stays in
+    // the game log, while the lines of its earlier games, its statistics and hi-scores go with
+    // it, and the caption names no game and no deal.
+    void deletingTheRunningGameEndsItAsAnAbandonedGame() {
+        kst::test::StartedWindow win(
+            {{"Deal_Animation", "N"}, {"ConfirmEnterHiScores", "N"}, {"ConfirmQuitGame", "N"}});
+        QVERIFY(win.exposed);
+        SharedState& st = win.st;
+        std::vector<std::string> record(kCustomRecordLines + 1);
+        record[0] = "[R-0301]";
+        record[1] = "8000" + fnPadRight("Endless Copy", 50) + "0002";
+        record[2] = "001-011";
+        QVERIFY(fnWriteFileAtomic(win.folder.file("DATA/GAM_CUST.DAT"), fnJoinLines(record)));
+        const std::string player = fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW);
+        QVERIFY(fnSelectGame(st, 8000, "Endless Copy", player, true));
+        win.w->runCommand(Command::NewGame); // an earlier game of it, abandoned
+        QVERIFY(st.GameRunning);
+        const std::string deal = fnGetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW);
+
+        MainWindowDeletion deletion(*win.w);
+        win.ui.answer = Answer::Yes;
+        QVERIFY(fnDeleteCustomGame(st, 8000, 1, "Endless Copy", deletion));
+        QVERIFY(!st.GameRunning);
+        QCOMPARE(win.w->windowTitle(),
+                 QString::fromStdString("Kestrova 2000 []  [" + player + "]"));
+
+        std::vector<std::string> ofGame;
+        for (const std::string& line :
+             fnSplitLines(fnReadWholeFile(win.folder.file("DATA/STAT_LOG.DAT")).value_or("")))
+            if (fnMidStr(line, 26, 4) == "8000") ofGame.push_back(line);
+        QCOMPARE(ofGame.size(), size_t(1));
+        QCOMPARE(fnMidStr(ofGame[0], 113, 5), std::string("Lost "));
+        QCOMPARE(fnTrimRight(fnMidStr(ofGame[0], 128, 15)), deal);
+        const StatRecord stats = fnReadGameStatistics(st, 8000, player).record;
+        QCOMPARE(stats.lost + stats.won + stats.longestLossStreak, int64_t(0));
     }
 };
 

@@ -10,14 +10,18 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "app/custom_games.h"
 #include "app/favourite_games.h"
 #include "app/game_catalogue.h"
 #include "app/game_def_file.h"
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "app/text_lines.h"
+#include "app/text_utils.h"
 #include "dialogs/favourites.h"
 #include "dialogs/game_chooser.h"
+#include "platform/file_system.h"
 #include "platform/gui/card_library.h"
 #include "platform/profile_file.h"
 #include "support/program_folder.h"
@@ -153,6 +157,34 @@ class GameChooserTest : public QObject {
         QCOMPARE(profileReadInt(p.cfg(), "Preference", "Game_TreeNum", 0), tree::AllGames);
         QCOMPARE(profileReadString(p.cfg(), "Preference", "Open_Preview_Game", ""),
                  std::string("N"));
+    }
+
+    // A customised game that cannot be played is said so at OK, and the chooser stays open with
+    // the settings as they were; a record whose id is not a number is no game and is not listed.
+    void aGameThatCannotBePlayedKeepsTheChooserOpen() {
+        Program p;
+        std::vector<std::string> lines(2 * kCustomRecordLines + 1);
+        lines[0] = "[R-0301]";
+        lines[1] = "8000" + fnPadRight("Copy of Nothing", 50) + "3999";
+        lines[2] = "0010010";
+        lines[1 + kCustomRecordLines] = "x800" + fnPadRight("No Number", 50) + "0001";
+        lines[2 + kCustomRecordLines] = "0010010";
+        QVERIFY(fnWriteFileAtomic(p.folder.file("DATA/GAM_CUST.DAT"), fnJoinLines(lines)));
+        TfrmOpenGame chooser(p.st, p.library, p.services());
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QTreeWidgetItem* custom = chooser.findNode(tree::Customized);
+        chooser.fnFillGameTreeNode(custom, -1);
+        QCOMPARE(childTexts(custom), QStringList{"Copy of Nothing"});
+
+        chooser.trvGames->setCurrentItem(childWithCode(custom, 8000));
+        QTest::mouseClick(chooser.btnOK, Qt::LeftButton);
+        QVERIFY(chooser.isVisible());
+        QVERIFY(p.chosen.empty());
+        QCOMPARE(p.ui.infos.size(), size_t(1));
+        QVERIFY(p.ui.infos[0].find(p.folder.file("DATA/GAM_CUST.DAT")) != std::string::npos);
+        QCOMPARE(profileReadString(p.cfg(), "Preference", "Game", "none"), std::string("none"));
+        chooser.reject();
     }
 
     void theKeyboardChoosesAndFoldersFillWhenOpened() {
