@@ -196,13 +196,10 @@ bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name
                   "?\rNote: the statistics for this game will also be deleted.";
     if (st.ui->ask(question, kProgramName, Buttons::YesNo, BoxIcon::Warning) != Answer::Yes)
         return false;
-    if (current) {
-        // Its earlier games leave the log with it; the running one then ends as any abandoned
-        // game and keeps its line there, while what it adds to the game's own statistics goes
-        // with the rest below, so that no later game given the freed id inherits it.
-        services.clearStatistics(id, true);
-        services.selectNoGame();
-    }
+    // The running game ends as any abandoned game; what that records of it goes below with the
+    // rest of its statistics and log, as the question said, so that no later customised game
+    // given the freed id inherits it.
+    if (current) services.selectNoGame();
     // The forgotten game and the favourite it leaves reach the settings file in one write.
     const IniFile::Batch once = fnSettingsFile(st).batch();
     forgetPreferredGame(st, id, current);
@@ -218,7 +215,7 @@ bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name
         saveFile(st, *lines);
     }
     fnRemoveFavouriteGame(st, name);
-    services.clearStatistics(id, !current);
+    services.clearStatistics(id);
     services.clearHiScores(id, "01");
     fnClearPrefCounters(st.prefs);
     services.refreshGameLists();

@@ -75,8 +75,8 @@ class CustomGameDeletion {
     virtual ~CustomGameDeletion() = default;
     // Ends the running game as any abandoned game and leaves the program without a current game.
     virtual void selectNoGame() = 0;
-    // Clears the game's statistics of every player and, with withLog, its lines in the game log.
-    virtual void clearStatistics(int gameId, bool withLog) = 0;
+    // Clears the game's statistics and game log of every player.
+    virtual void clearStatistics(int gameId) = 0;
     // Clears the game's hi-score list of a scoring mode ("01").
     virtual void clearHiScores(int gameId, const std::string& scoringMode) = 0;
     // The chooser's customised-games and favourites folders and the favourite-games menu show
@@ -89,7 +89,7 @@ class CustomGameDeletion {
 // Asks the player, then deletes the customised game: its record, its favourite entry, its
 // statistics, game log and hi-scores. When it is the current game, or the game the settings file
 // keeps for the next start, the program has no current game at once, in memory and in the file;
-// a game of it that was running ends as any abandoned game, and its line stays in the game log.
+// a game of it that was running ends as any abandoned game before its records are cleared.
 // Mode 1 is the chooser's (it names the game being played), mode 2 the customise dialog's. False
 // when the player said no; nothing changed then.
 bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name,

@@ -178,7 +178,7 @@ GameStatistics fnReadGameStatistics(SharedState& st, const RecordFileHandle& sta
 }
 
 void fnClearStatistics(SharedState& st, const std::string& gameId, const std::string& player,
-                       bool allPlayers, bool allGames, bool withLog) {
+                       bool allPlayers, bool allGames) {
     const int id = allGames ? -1 : int(fnParseNumberText(gameId).value_or(-1));
     const std::string who = fnTrimRight(player);
     // The statistics and the log are cleared together.
@@ -189,13 +189,11 @@ void fnClearStatistics(SharedState& st, const std::string& gameId, const std::st
         clearStatFile(bytes, id, who, allPlayers, allGames);
         return true;
     });
-    if (withLog)
-        fnEditRecordFile(st, fnProgramPath(st, kStatLogFile),
-                         [&](std::string& bytes, bool existed) {
-                             if (!existed) return false;
-                             clearGameLog(bytes, id, who, allPlayers, allGames);
-                             return true;
-                         });
+    fnEditRecordFile(st, fnProgramPath(st, kStatLogFile), [&](std::string& bytes, bool existed) {
+        if (!existed) return false;
+        clearGameLog(bytes, id, who, allPlayers, allGames);
+        return true;
+    });
     transaction.commit();
 }
 

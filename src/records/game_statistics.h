@@ -44,9 +44,9 @@ GameStatistics fnReadGameStatistics(SharedState& st, const RecordFileHandle& sta
                                     const std::string& player);
 
 // gameId is the 4-digit game id (ignored for all games); zero records replace the statistics
-// and, with withLog, the game log loses the matching lines.
+// and the game log loses the matching lines.
 void fnClearStatistics(SharedState& st, const std::string& gameId, const std::string& player,
-                       bool allPlayers, bool allGames, bool withLog = true);
+                       bool allPlayers, bool allGames);
 // Gives the old name's statistics, log lines and hi-score entries the new name. The overall
 // score stays under the old name.
 void fnRenamePlayerInStats(SharedState& st, const std::string& oldName, const std::string& newName);

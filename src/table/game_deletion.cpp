@@ -14,8 +14,8 @@ void MainWindowDeletion::selectNoGame() {
     fnSelectNoGame(main_.state());
 }
 
-void MainWindowDeletion::clearStatistics(int gameId, bool withLog) {
-    fnClearStatistics(main_.state(), fnIntToZeroPadStr(gameId, 4), "", true, false, withLog);
+void MainWindowDeletion::clearStatistics(int gameId) {
+    fnClearStatistics(main_.state(), fnIntToZeroPadStr(gameId, 4), "", true, false);
 }
 
 void MainWindowDeletion::clearHiScores(int gameId, const std::string& scoringMode) {

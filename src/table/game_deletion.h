@@ -15,7 +15,7 @@ class MainWindowDeletion final : public QObject, public CustomGameDeletion {
     explicit MainWindowDeletion(TfrmMain& main, QObject* parent = nullptr)
         : QObject(parent), main_(main) {}
     void selectNoGame() override;
-    void clearStatistics(int gameId, bool withLog) override;
+    void clearStatistics(int gameId) override;
     void clearHiScores(int gameId, const std::string& scoringMode) override;
     void refreshGameLists() override;
     void showBusy(bool busy) override;

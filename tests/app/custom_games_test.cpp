@@ -166,9 +166,7 @@ namespace {
 struct RecordingDeletion final : CustomGameDeletion {
     std::vector<std::string> calls;
     void selectNoGame() override { calls.push_back("no game"); }
-    void clearStatistics(int id, bool withLog) override {
-        calls.push_back("statistics " + std::to_string(id) + (withLog ? "" : " (log kept)"));
-    }
+    void clearStatistics(int id) override { calls.push_back("statistics " + std::to_string(id)); }
     void clearHiScores(int id, const std::string& mode) override {
         calls.push_back("hi-scores " + std::to_string(id) + " " + mode);
     }
@@ -259,11 +257,9 @@ TEST(DeleteCustomGame, TheCurrentGameAsksAndNoKeepsEverything) {
     ASSERT_TRUE(fnDeleteCustomGame(p.st, 8000, 2, "Playing", services));
     EXPECT_EQ(p.ui.questions.back().rfind("Are you sure you want to delete this customized", 0),
               0u);
-    // The game's log so far goes before the running game ends; what that end adds to the game's
-    // own statistics goes after it, its line in the log stays.
-    EXPECT_EQ(services.calls,
-              (std::vector<std::string>{"statistics 8000", "no game", "statistics 8000 (log kept)",
-                                        "hi-scores 8000 01", "refresh"}));
+    // The running game ends first, so that what its end records goes with the game's records.
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"no game", "statistics 8000",
+                                                        "hi-scores 8000 01", "refresh"}));
     EXPECT_TRUE(favourites(p).empty());
 }
 

@@ -308,9 +308,9 @@ class CustomizeRulesTest : public QObject {
         QVERIFY(restarted->windowTitle().contains("[Klondike by Three]"));
     }
 
-    // Deleting the customised game being played ends it as any abandoned game: its line stays in
-    // the game log, while the lines of its earlier games, its statistics and hi-scores go with
-    // it, and the caption names no game and no deal.
+    // Deleting the customised game being played ends it as any abandoned game (its loss is in the
+    // game log when the records of the game are cleared), then its log lines, statistics and
+    // hi-scores go with it, and the caption names no game and no deal.
     void deletingTheRunningGameEndsItAsAnAbandonedGame() {
         kst::test::StartedWindow win(
             {{"Deal_Animation", "N"}, {"ConfirmEnterHiScores", "N"}, {"ConfirmQuitGame", "N"}});
@@ -327,20 +327,42 @@ class CustomizeRulesTest : public QObject {
         QVERIFY(st.GameRunning);
         const std::string deal = fnGetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW);
 
-        MainWindowDeletion deletion(*win.w);
+        // The window's deletion services, watched: the log is read just before it is cleared.
+        struct Watched final : CustomGameDeletion {
+            MainWindowDeletion& real;
+            std::string path, logBeforeClearing;
+            Watched(MainWindowDeletion& r, std::string p) : real(r), path(std::move(p)) {}
+            void selectNoGame() override { real.selectNoGame(); }
+            void clearStatistics(int id) override {
+                logBeforeClearing = fnReadWholeFile(path).value_or("");
+                real.clearStatistics(id);
+            }
+            void clearHiScores(int id, const std::string& mode) override {
+                real.clearHiScores(id, mode);
+            }
+            void refreshGameLists() override { real.refreshGameLists(); }
+            void showBusy(bool busy) override { real.showBusy(busy); }
+        };
+        MainWindowDeletion windowDeletion(*win.w);
+        Watched deletion(windowDeletion, win.folder.file("DATA/STAT_LOG.DAT"));
         win.ui.answer = Answer::Yes;
         QVERIFY(fnDeleteCustomGame(st, 8000, 1, "Endless Copy", deletion));
+        bool lostLogged = false;
+        for (const std::string& line : fnSplitLines(deletion.logBeforeClearing))
+            lostLogged = lostLogged ||
+                         (fnMidStr(line, 26, 4) == "8000" && fnMidStr(line, 113, 5) == "Lost " &&
+                          fnTrimRight(fnMidStr(line, 128, 15)) == deal);
+        QVERIFY(lostLogged);
         QVERIFY(!st.GameRunning);
         QCOMPARE(win.w->windowTitle(),
                  QString::fromStdString("Kestrova 2000 []  [" + player + "]"));
 
-        std::vector<std::string> ofGame;
-        for (const std::string& line :
-             fnSplitLines(fnReadWholeFile(win.folder.file("DATA/STAT_LOG.DAT")).value_or("")))
-            if (fnMidStr(line, 26, 4) == "8000") ofGame.push_back(line);
-        QCOMPARE(ofGame.size(), size_t(1));
-        QCOMPARE(fnMidStr(ofGame[0], 113, 5), std::string("Lost "));
-        QCOMPARE(fnTrimRight(fnMidStr(ofGame[0], 128, 15)), deal);
+        // The game was ended before its records went with it: nothing of it is left to a later
+        // customised game given the same id.
+        const std::string log = fnReadWholeFile(win.folder.file("DATA/STAT_LOG.DAT")).value_or("");
+        QVERIFY(log.find(deal) == std::string::npos);
+        for (const std::string& line : fnSplitLines(log))
+            QVERIFY(fnMidStr(line, 26, 4) != "8000");
         const StatRecord stats = fnReadGameStatistics(st, 8000, player).record;
         QCOMPARE(stats.lost + stats.won + stats.longestLossStreak, int64_t(0));
     }
