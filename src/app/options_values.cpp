@@ -7,6 +7,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "app/write_failures.h"
 #include "platform/colors.h"
 
 namespace kst {
@@ -175,6 +176,7 @@ std::string fnChosenCustomPath(const OptionsValues& v) {
 }
 
 void fnSaveOptions(SharedState& st, const OptionsValues& v) {
+    const PlayersAction choice(st);
     IniFile ini = fnSettingsFile(st);
     // Every key the dialog holds, in one write of the file.
     const IniFile::Batch once = ini.batch();
