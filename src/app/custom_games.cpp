@@ -156,6 +156,7 @@ CustomGameRecord fnFindCustomGame(SharedState& st, int id) {
 
 int fnAddCustomGame(SharedState& st, std::string_view name, int cards, int passes, int fill) {
     if (cards < 1 || cards > 104 || passes < -1 || passes > 999 || fill < 0 || fill > 3) return -1;
+    const PlayersAction choice(st);
     std::vector<std::string> lines = readFile(st).value_or(std::vector<std::string>{"[R-0301]"});
     if (lines.empty()) lines.push_back("[R-0301]");
     const std::vector<Record> all = records(lines);
@@ -196,6 +197,7 @@ bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name
                   "?\rNote: the statistics for this game will also be deleted.";
     if (st.ui->ask(question, kProgramName, Buttons::YesNo, BoxIcon::Warning) != Answer::Yes)
         return false;
+    const PlayersAction choice(st);
     // The running game ends as any abandoned game; what that records of it goes below with the
     // rest of its statistics and log, as the question said, so that no later customised game
     // given the freed id inherits it.

@@ -4,6 +4,7 @@
 
 #include "app/settings_file.h"
 #include "app/text_utils.h"
+#include "app/write_failures.h"
 
 namespace kst {
 
@@ -23,6 +24,7 @@ std::vector<std::string> fnReadFavouriteGames(SharedState& st) {
 }
 
 bool fnWriteFavouriteGames(SharedState& st, const std::vector<std::string>& names) {
+    const PlayersAction choice(st);
     IniFile ini = fnSettingsFile(st);
     // The list is replaced in one write of the file: a stop midway keeps the old one whole.
     IniFile::Batch once = ini.batch();
@@ -42,6 +44,7 @@ void fnRemoveFavouriteGame(SharedState& st, std::string_view name) {
     });
     if (gone == names.end()) return;
     // The later names move up one place, in one write of the file.
+    const PlayersAction choice(st);
     IniFile ini = fnSettingsFile(st);
     const IniFile::Batch once = ini.batch();
     for (int n = int(gone - names.begin()); n < int(names.size()); ++n) {

@@ -12,6 +12,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "app/write_failures.h"
 #include "engine/game_life.h"
 #include "records/player_names.h"
 
@@ -113,6 +114,7 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
         }
     }
     if (!fnConfirmQuitGame(st, "")) return false;
+    const PlayersAction choice(st);
     fnGameOver(st);
     if (gameChanged || playerChanged) fnClearPrefCounters(st.prefs);
     IniFile ini = fnSettingsFile(st);

@@ -8,6 +8,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "app/write_failures.h"
 #include "platform/colors.h"
 
 namespace kst {
@@ -309,6 +310,7 @@ void fnSaveOptions(SharedState& st, const OptionsValues& v, const OptionsValues&
 
     // Only what the player changed, in one write of the file: a key the player left alone keeps
     // what the file holds, also when another running copy wrote it after this dialog opened.
+    const PlayersAction choice(st);
     IniFile ini = fnSettingsFile(st);
     const IniFile::Batch once = ini.batch();
     for (size_t i = 0; i < now.size(); ++i)

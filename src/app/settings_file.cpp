@@ -177,6 +177,7 @@ bool fnAdviceSilenced(SharedState& st, std::string_view adviceKey) {
 }
 
 void fnSilenceAdvice(SharedState& st, std::string_view adviceKey) {
+    const PlayersAction choice(st);
     fnSettingsFile(st).writeString(kSectionShowMessages, adviceKey, "N");
 }
 

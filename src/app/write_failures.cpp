@@ -29,6 +29,12 @@ std::string joined(std::string text, const std::string& line) {
     return text;
 }
 
+// Whether the text is to be shown now: once a run, or once in each players' action.
+bool firstTelling(WriteFailureLog& log, const std::string& text, bool eachAction) {
+    const bool fresh = log.reported.insert(text).second;
+    return eachAction ? log.toldInAction.insert(text).second : fresh;
+}
+
 } // namespace
 
 std::string fnWriteFailureCause(int error, const std::string& path) {
@@ -67,18 +73,35 @@ std::string fnWriteFailureCause(int error, const std::string& path) {
     return text + ".";
 }
 
+std::string fnReadFailureCause(int error, const std::string& path) {
+    if (error == EACCES || error == EPERM) return "The file may not be opened (permission denied).";
+    return fnWriteFailureCause(error, path);
+}
+
+PlayersAction::PlayersAction(SharedState& st) : st_(st) {
+    if (st_.writeFailures.playersActions++ == 0) st_.writeFailures.toldInAction.clear();
+}
+
+PlayersAction::~PlayersAction() {
+    --st_.writeFailures.playersActions;
+}
+
 void fnReportWriteFailure(SharedState& st, const std::string& path, int error,
-                          std::string_view consequence) {
-    fnReportFileFailure(st, "Unable to write to " + fnOutsideText(path), path, error, consequence);
+                          std::string_view consequence, WriteLoss loss) {
+    fnReportFileFailure(st, "Unable to write to " + fnOutsideText(path), path, error, consequence,
+                        loss);
 }
 
 void fnReportFileFailure(SharedState& st, const std::string& headline, const std::string& path,
-                         int error, std::string_view consequence) {
+                         int error, std::string_view consequence, WriteLoss loss) {
     WriteFailureLog& log = st.writeFailures;
+    // The folder's message told already that nothing in it will be saved in this session.
     if (!log.silencedFolder.empty() && path.rfind(log.silencedFolder, 0) == 0) return;
+    const bool eachTime = loss == WriteLoss::Lost && log.playersActions > 0;
+    if (eachTime && consequence.empty()) consequence = kChoiceNotSavedText;
     const std::string text =
         joined(joined(headline, fnWriteFailureCause(error, path)), std::string(consequence));
-    if (!log.reported.insert(text).second) return;
+    if (!firstTelling(log, text, eachTime)) return;
     st.ui->showInfo(text);
 }
 

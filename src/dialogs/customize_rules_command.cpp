@@ -35,6 +35,7 @@ void fnRunCustomizeRulesDialog(TfrmMain& main) {
         fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, name);
         // The new game is the player's game from now on, also at the next start: written with
         // its deal's number in one write of the file.
+        const PlayersAction choice(st);
         IniFile ini = fnSettingsFile(st);
         const IniFile::Batch once = ini.batch();
         fnKeepAsPreferredGame(ini, id, name);

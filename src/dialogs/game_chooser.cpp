@@ -568,6 +568,7 @@ void TfrmOpenGame::okClicked() {
         return;
     }
     const std::string name = fnBytesText(node->text(0));
+    const PlayersAction choice(st);
     IniFile ini = fnSettingsFile(st);
     // The game, the switch and what choosing the game changes, with its deal's number, in one
     // write of the settings file.

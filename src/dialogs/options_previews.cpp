@@ -526,6 +526,7 @@ void TfrmCustomize::addCustomizedBackground() {
         return;
     }
     const std::string text = fnBackgroundPathToText(path);
+    const PlayersAction choice(st);
     IniFile ini = fnSettingsFile(st);
     if (fnReadCustomizedBackgrounds(ini).size() >= size_t(kMaxCustomizedBackgrounds)) {
         st.ui->showInfo("No more customized backgrounds can be added.");
@@ -545,6 +546,7 @@ void TfrmCustomize::deleteCustomizedBackground() {
     if (st.ui->ask("Are you sure you want to delete this background?", "", Buttons::YesNo,
                    BoxIcon::Warning) != Answer::Yes)
         return;
+    const PlayersAction choice(st);
     IniFile ini = fnSettingsFile(st);
     fnDeleteCustomizedBackground(ini, item->data(0, kTextRole).toByteArray().toStdString());
     fnBuildCustomizedBackgroundsTree();

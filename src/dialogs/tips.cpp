@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/settings_file.h"
 #include "app/shared_state.h"
@@ -161,9 +162,13 @@ void TfrmTips::done(int result) {
     if (!saved_) {
         saved_ = true;
         IniFile ini = fnSettingsFile(st);
+        const char* startUp = chkStartup->isChecked() ? "Y" : "N";
+        // The switch is the player's choice; the tip reached is only kept for next time.
+        std::optional<PlayersAction> choice;
+        if (ini.readString(kSectionPreference, "Tips_StartUp", "N") != startUp) choice.emplace(st);
         const IniFile::Batch once = ini.batch();
         ini.writeInteger(kSectionPreference, "Tips_Num", page());
-        ini.writeString(kSectionPreference, "Tips_StartUp", chkStartup->isChecked() ? "Y" : "N");
+        ini.writeString(kSectionPreference, "Tips_StartUp", startUp);
     }
     QDialog::done(result);
     if (onClosed) onClosed();

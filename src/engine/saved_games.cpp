@@ -218,7 +218,9 @@ bool fnSaveGameTo(SharedState& st, const std::string& path) {
     // A save there that was cut short left a hidden copy of its game; no start-up looks there.
     fnRemoveOrphanedTempFiles(folderOf(path), TempFolder::Player);
     if (fnWriteFileAtomic(path, bytes)) return true;
-    st.ui->showInfo("The game could not be saved: unable to write to " + fnOutsideText(path));
+    const std::string cause = fnWriteFailureCause(errno, path);
+    st.ui->showInfo("The game could not be saved: unable to write to " + fnOutsideText(path) +
+                    (cause.empty() ? "" : "\r" + cause));
     return false;
 }
 
@@ -279,6 +281,7 @@ void fnInstallSavedGame(SharedState& st, const SavedGame& game, const std::strin
     if (!demo) {
         rememberFolder(st, path);
         // The saved game's game is the player's game from now on, also at the next start.
+        const PlayersAction choice(st);
         IniFile ini = fnSettingsFile(st);
         fnKeepAsPreferredGame(
             ini, game.gameId,

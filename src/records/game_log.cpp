@@ -1,7 +1,6 @@
 #include "records/game_log.h"
 
 #include "app/text_utils.h"
-#include "platform/outside_text.h"
 #include "records/record_file.h"
 #include "records/record_io.h"
 #include "records/record_numbers.h"
@@ -41,7 +40,7 @@ bool fnAppendGameLog(SharedState& st, bool won, int64_t seconds, const LocalDate
         std::string last;
         const RecordRead read = fnRecordReadEnd(file, 2, size, last);
         if (read == RecordRead::Failed) {
-            st.ui->showInfo("Cannot open file " + fnOutsideText(file));
+            fnReportUnreadableRecordFile(st, file, errno, kRecordsNotChangedText);
             transaction.fail();
             return false;
         }

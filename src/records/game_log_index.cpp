@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "app/program_paths.h"
-#include "platform/outside_text.h"
+#include "records/record_file.h"
 #include "records/record_journal.h"
 
 namespace kst {
@@ -81,7 +81,7 @@ bool GameLogIndex::open(SharedState& st, const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
         if (errno != ENOENT) {
-            st.ui->showInfo("Cannot open file " + fnOutsideText(path));
+            fnReportUnreadableRecordFile(st, path, errno, kRecordsNotShownText);
             return false;
         }
         reader.feed(tail_);
@@ -97,7 +97,7 @@ bool GameLogIndex::open(SharedState& st, const std::string& path) {
         ssize_t n = ::read(fd_, block.data(), want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            st.ui->showInfo("Cannot open file " + fnOutsideText(path));
+            fnReportUnreadableRecordFile(st, path, errno, kRecordsNotShownText);
             lines_.clear();
             return false;
         }

@@ -12,6 +12,8 @@ namespace kst {
 
 GameRecordOutcome fnRecordGameResult(SharedState& st, const GameResult& result) {
     GameRecordOutcome outcome;
+    // A game not recorded is told every time, as a choice not saved is.
+    const PlayersAction played(st);
     // One transaction for the four files: after a crash at any moment, and for another running
     // copy, the game is in all of them or in none.
     RecordTransaction transaction(st);

@@ -182,6 +182,7 @@ void fnClearStatistics(SharedState& st, const std::string& gameId, const std::st
     const int id = allGames ? -1 : int(fnParseNumberText(gameId).value_or(-1));
     const std::string who = fnTrimRight(player);
     // The statistics and the log are cleared together.
+    const PlayersAction choice(st);
     RecordTransaction transaction(st);
     if (!transaction) return;
     fnEditRecordFile(st, fnProgramPath(st, kStatFile), [&](std::string& bytes, bool existed) {
@@ -203,6 +204,7 @@ void fnRenamePlayerInStats(SharedState& st, const std::string& oldName,
     const std::string oldPadded = fnPadRight(oldTrimmed, 30),
                       newPadded = fnPadRight(newTrimmed, 30);
     // The three files take the new name together.
+    const PlayersAction choice(st);
     RecordTransaction transaction(st);
     if (!transaction) return;
     fnReplaceInFile(st, fnProgramPath(st, kStatFile), 1, oldTrimmed + "=", newTrimmed + "=");

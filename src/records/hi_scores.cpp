@@ -197,11 +197,14 @@ void fnReadHiScores(SharedState& st, int gameId, const std::string& scoringMode,
                     std::vector<std::string>& list) {
     const std::string file = fnProgramPath(st, kStatScrFile);
     ListEdit edit;
-    bool written = fnEditRecordFile(st, file, [&](std::string& bytes, bool existed) {
-        list = readList(st, bytes, existed, gameId, scoringMode, fnLocalNow(), edit);
-        if (edit.changed) writeList(bytes, gameId, scoringMode, list);
-        return true;
-    });
+    bool written = fnEditRecordFile(
+        st, file,
+        [&](std::string& bytes, bool existed) {
+            list = readList(st, bytes, existed, gameId, scoringMode, fnLocalNow(), edit);
+            if (edit.changed) writeList(bytes, gameId, scoringMode, list);
+            return true;
+        },
+        kRecordsNotShownText);
     if (written) reportDropped(st, file, gameId, edit);
     list.resize(kHiScoreRanks);
     for (std::string& entry : list)
@@ -222,6 +225,7 @@ bool fnClearAllScores(SharedState& st) {
                    "and the Overall scores for all players and all games?",
                    kProgramName, Buttons::YesNo, BoxIcon::Warning) != Answer::Yes)
         return false;
+    const PlayersAction choice(st);
     RecordTransaction transaction(st);
     if (!transaction) return false;
     fnEditRecordFile(st, fnProgramPath(st, kStatScrFile), [](std::string& bytes, bool) {

@@ -295,30 +295,33 @@ bool fnReadOverallScores(SharedState& st, std::vector<std::string>& players,
     std::vector<Row> rows;
     std::vector<std::string> mended;
     bool present = false;
-    bool read = fnEditRecordFile(st, file, [&](std::string& bytes, bool existed) {
-        present = existed;
-        if (!existed) return false;
-        const std::string original = bytes;
-        std::vector<std::string> seen;
-        for (const std::string& player : rectext::sectionNames(bytes)) {
-            if (std::find(seen.begin(), seen.end(), player) != seen.end()) continue;
-            seen.push_back(player);
-            auto stored = storedValues(bytes, player, {"T01", "T02", "T03"});
-            auto totals = readTotals(stored[0], stored[1], stored[2]);
-            if (!totals) {
-                if (!mendInEdit(st, bytes, original, player, mended)) return false;
-                stored = storedValues(bytes, player, {"T01", "T02", "T03"});
-                totals = readTotals(stored[0], stored[1], stored[2]);
-                if (!totals) continue;
+    bool read = fnEditRecordFile(
+        st, file,
+        [&](std::string& bytes, bool existed) {
+            present = existed;
+            if (!existed) return false;
+            const std::string original = bytes;
+            std::vector<std::string> seen;
+            for (const std::string& player : rectext::sectionNames(bytes)) {
+                if (std::find(seen.begin(), seen.end(), player) != seen.end()) continue;
+                seen.push_back(player);
+                auto stored = storedValues(bytes, player, {"T01", "T02", "T03"});
+                auto totals = readTotals(stored[0], stored[1], stored[2]);
+                if (!totals) {
+                    if (!mendInEdit(st, bytes, original, player, mended)) return false;
+                    stored = storedValues(bytes, player, {"T01", "T02", "T03"});
+                    totals = readTotals(stored[0], stored[1], stored[2]);
+                    if (!totals) continue;
+                }
+                rows.push_back({player,
+                                fnPadRight(stored[0].substr(0, 28), 28) +
+                                    fnPadRight(stored[1].substr(0, 28), 28) +
+                                    fnPadRight(stored[2].substr(0, 12), 12),
+                                *totals});
             }
-            rows.push_back({player,
-                            fnPadRight(stored[0].substr(0, 28), 28) +
-                                fnPadRight(stored[1].substr(0, 28), 28) +
-                                fnPadRight(stored[2].substr(0, 12), 12),
-                            *totals});
-        }
-        return !mended.empty();
-    });
+            return !mended.empty();
+        },
+        kRecordsNotShownText);
     if (!present) return false;
     if (!read) rows.clear();
     tellAll(st, mended);
@@ -346,26 +349,29 @@ void fnReadOverallGameBests(SharedState& st, const std::string& player,
     times.assign(gameIds.size(), 0);
     const std::string file = fnProgramPath(st, kStatGloFile);
     std::vector<std::string> mended;
-    bool read = fnEditRecordFile(st, file, [&](std::string& bytes, bool existed) {
-        if (!existed) return false;
-        const std::string original = bytes;
-        for (int pass = 0; pass < 2; ++pass) {
-            bool failed = false;
-            for (size_t i = 0; i < gameIds.size(); ++i) {
-                const std::string scoreKey = gameKey("GS-", gameIds[i]);
-                const std::string timeKey = gameKey("GT-", gameIds[i]);
-                auto stored = storedValues(bytes, player, {scoreKey, timeKey});
-                auto score = readGameValue(scoreKey, stored[0], kGameScoreMode);
-                auto time = readGameValue(timeKey, stored[1], kGameTimeMode);
-                failed = failed || !score || !time;
-                scores[i] = score.value_or(0);
-                times[i] = time.value_or(0);
+    bool read = fnEditRecordFile(
+        st, file,
+        [&](std::string& bytes, bool existed) {
+            if (!existed) return false;
+            const std::string original = bytes;
+            for (int pass = 0; pass < 2; ++pass) {
+                bool failed = false;
+                for (size_t i = 0; i < gameIds.size(); ++i) {
+                    const std::string scoreKey = gameKey("GS-", gameIds[i]);
+                    const std::string timeKey = gameKey("GT-", gameIds[i]);
+                    auto stored = storedValues(bytes, player, {scoreKey, timeKey});
+                    auto score = readGameValue(scoreKey, stored[0], kGameScoreMode);
+                    auto time = readGameValue(timeKey, stored[1], kGameTimeMode);
+                    failed = failed || !score || !time;
+                    scores[i] = score.value_or(0);
+                    times[i] = time.value_or(0);
+                }
+                if (!failed || pass == 1) break;
+                if (!mendInEdit(st, bytes, original, player, mended)) return false;
             }
-            if (!failed || pass == 1) break;
-            if (!mendInEdit(st, bytes, original, player, mended)) return false;
-        }
-        return !mended.empty();
-    });
+            return !mended.empty();
+        },
+        kRecordsNotShownText);
     if (!read) {
         scores.assign(gameIds.size(), 0);
         times.assign(gameIds.size(), 0);

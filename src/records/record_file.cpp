@@ -30,11 +30,16 @@ bool createWithContents(SharedState& st, const std::string& file, const std::str
     return created && written;
 }
 
-void reportUnreadable(SharedState& st, const std::string& file) {
-    st.ui->showInfo("Cannot open file " + fnOutsideText(file));
-}
-
 } // namespace
+
+void fnReportUnreadableRecordFile(SharedState& st, const std::string& file, int error,
+                                  std::string_view consequence, std::string_view headline) {
+    std::string text = std::string(headline) + fnOutsideText(file);
+    // Each line appended on its own (GCC 12 warns falsely on "\r" + string).
+    for (const std::string& line : {fnReadFailureCause(error, file), std::string(consequence)})
+        if (!line.empty()) text.append("\r").append(line);
+    st.ui->showInfo(text);
+}
 
 RecordLockGuard::RecordLockGuard(SharedState& st, Purpose purpose) : st_(st) {
     locked_ = fnFileLockAcquire(st.recordLock, fnProgramPath(st, kStatLockFile));
@@ -60,7 +65,7 @@ bool fnRecordLockHeldForWriting(SharedState& st) {
         fnReportUnwritableFolder(st, lockFile.substr(0, lockFile.find_last_of('/')), lock.error);
         break;
     case FileLock::Failure::Error:
-        fnReportWriteFailure(st, lockFile, lock.error, "The statistics files were not changed.");
+        fnReportWriteFailure(st, lockFile, lock.error, kRecordsNotChangedText);
         break;
     case FileLock::Failure::None:
     case FileLock::Failure::HeldByAnother:
@@ -69,7 +74,10 @@ bool fnRecordLockHeldForWriting(SharedState& st) {
     return false;
 }
 
-bool fnReadRecordBytes(SharedState& st, const std::string& file, std::string& bytes) {
+namespace {
+
+RecordRead readRecordBytes(SharedState& st, const std::string& file, std::string& bytes,
+                           std::string_view headline) {
     RecordRead read = RecordRead::Failed;
     if (st.recordChanges || fnRecordChangePending(st)) {
         // Read as a transaction sees the files, with a pending change that could not be made yet.
@@ -78,22 +86,35 @@ bool fnReadRecordBytes(SharedState& st, const std::string& file, std::string& by
     } else {
         read = fnRecordReadFile(file, bytes);
     }
-    if (read == RecordRead::Failed) reportUnreadable(st, file);
-    return read == RecordRead::Ok;
+    if (read != RecordRead::Failed) return read;
+    const int error = errno;
+    // A change that goes by what it read is not made without it.
+    const bool changing = st.recordChanges != nullptr;
+    fnFailRecordTransaction(st);
+    fnReportUnreadableRecordFile(
+        st, file, error, changing ? kRecordsNotChangedText : kRecordsNotShownText, headline);
+    return read;
+}
+
+} // namespace
+
+bool fnReadRecordBytes(SharedState& st, const std::string& file, std::string& bytes) {
+    return readRecordBytes(st, file, bytes, kCannotOpenFileText) == RecordRead::Ok;
 }
 
 bool fnKeepDamagedCopy(SharedState& st, const std::string& file, const std::string& bytes) {
     const RecordLockGuard lock(st);
     if (lock && fnRecordLockHeldForWriting(st)) {
         if (fnWriteFileAtomic(file + ".bad", bytes)) return true;
-        fnReportWriteFailure(st, file + ".bad");
+        fnReportWriteFailure(st, file + ".bad", errno, kRecordsNotChangedText);
     }
     fnFailRecordTransaction(st);
     return false;
 }
 
 bool fnEditRecordFile(SharedState& st, const std::string& file,
-                      const std::function<bool(std::string& bytes, bool existed)>& change) {
+                      const std::function<bool(std::string& bytes, bool existed)>& change,
+                      std::string_view whenUnreadable) {
     RecordTransaction transaction(st);
     if (!transaction) return false;
     std::string onDisk;
@@ -105,7 +126,7 @@ bool fnEditRecordFile(SharedState& st, const std::string& file,
     case RecordRead::Missing:
         break;
     case RecordRead::Failed:
-        reportUnreadable(st, file);
+        fnReportUnreadableRecordFile(st, file, errno, whenUnreadable);
         transaction.fail();
         return false;
     }
@@ -136,10 +157,12 @@ bool fnDeleteRecordFile(SharedState& st, const std::string& file) {
     return transaction.commit();
 }
 
-bool fnOpenRecordFile(SharedState& st, const std::string& file, RecordFileHandle& handle) {
+RecordRead fnOpenRecordFile(SharedState& st, const std::string& file, RecordFileHandle& handle,
+                            std::string_view headline) {
     handle.path = file;
-    handle.open = fnReadRecordBytes(st, file, handle.bytes);
-    return handle.open;
+    const RecordRead read = readRecordBytes(st, file, handle.bytes, headline);
+    handle.open = read == RecordRead::Ok;
+    return read;
 }
 
 bool fnFindSection(const RecordFileHandle& handle, const std::string& header, int64_t& offset) {

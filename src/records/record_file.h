@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/shared_state.h"
+#include "records/record_io.h"
 
 namespace kst {
 
@@ -32,8 +34,22 @@ struct RecordFileHandle {
     bool open = false;
 };
 
-// False when the file is missing (silently) or cannot be read (with a message).
-bool fnOpenRecordFile(SharedState& st, const std::string& file, RecordFileHandle& handle);
+// What follows from a failure, told after its cause: a change refused, records left unshown.
+inline constexpr std::string_view kRecordsNotChangedText = "The statistics files were not changed.";
+inline constexpr std::string_view kRecordsNotShownText = "The records it holds cannot be shown.";
+inline constexpr std::string_view kCannotOpenFileText = "Cannot open file ";
+
+// Tells the player that the record file is there and could not be read: the headline with the
+// path, the cause (errno) and the consequence, each on a line of its own. Told every time: what
+// the player was about to see or record depends on it.
+void fnReportUnreadableRecordFile(SharedState& st, const std::string& file, int error,
+                                  std::string_view consequence,
+                                  std::string_view headline = kCannotOpenFileText);
+
+// Reads the file for many lookups. A missing file reads as an empty one, which holds no record;
+// one that cannot be read is Failed, told with the headline (see above).
+RecordRead fnOpenRecordFile(SharedState& st, const std::string& file, RecordFileHandle& handle,
+                            std::string_view headline = kCannotOpenFileText);
 
 // header is "[" + name + "]"; offset is the 0-based byte offset of its line.
 bool fnFindSection(SharedState& st, const std::string& file, const std::string& header,
@@ -103,9 +119,12 @@ bool fnRecordLockHeldForWriting(SharedState& st);
 // Loads the file under the record lock, lets change edit its bytes (returning false to write
 // nothing) and writes the result back safely; inside a record transaction (record_transaction.h)
 // the result is only noted, for the transaction to write. existed tells change whether the file
-// was there. False when nothing was written because of an error (the player was told).
+// was there. False when nothing was written because of an error (the player was told). A file
+// that cannot be read is told with whenUnreadable as its consequence (a reader that stores what
+// it makes on the way gives kRecordsNotShownText).
 bool fnEditRecordFile(SharedState& st, const std::string& file,
-                      const std::function<bool(std::string& bytes, bool existed)>& change);
+                      const std::function<bool(std::string& bytes, bool existed)>& change,
+                      std::string_view whenUnreadable = kRecordsNotChangedText);
 
 // Deletes the file the same way; true when it is gone.
 bool fnDeleteRecordFile(SharedState& st, const std::string& file);

@@ -14,8 +14,12 @@ RecordRead fnRecordReadFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) return RecordRead::Missing;
+    if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        return RecordRead::Failed;
+    }
     auto read = fnReadWholeFile(path);
-    if (!read || S_ISDIR(info.st_mode)) return RecordRead::Failed;
+    if (!read) return RecordRead::Failed;
     bytes = std::move(*read);
     return RecordRead::Ok;
 }
@@ -27,15 +31,17 @@ RecordRead fnRecordReadEnd(const std::string& path, size_t count, uint64_t& size
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? RecordRead::Missing : RecordRead::Failed;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) {
+    int error = ::fstat(fd, &info) == 0 ? 0 : errno;
+    if (error == 0 && !S_ISREG(info.st_mode)) error = EISDIR;
+    if (error == 0) {
         size = uint64_t(info.st_size);
         last.resize(size_t(std::min<uint64_t>(count, size)));
         ssize_t n = ::pread(fd, last.data(), last.size(), off_t(size - last.size()));
-        ok = n == ssize_t(last.size());
+        if (n != ssize_t(last.size())) error = n < 0 ? errno : EIO;
     }
     ::close(fd);
-    return ok ? RecordRead::Ok : RecordRead::Failed;
+    errno = error;
+    return error == 0 ? RecordRead::Ok : RecordRead::Failed;
 }
 
 bool fnRecordWriteFrom(const std::string& path, uint64_t offset, std::string_view bytes) {

@@ -11,7 +11,8 @@ namespace kst {
 
 enum class RecordRead { Ok, Missing, Failed };
 
-// Reads the whole file as bytes. Missing is no error for callers that treat it as empty.
+// Reads the whole file as bytes. Missing is no error for callers that treat it as empty; after
+// Failed, errno tells why (as after fnRecordReadEnd).
 RecordRead fnRecordReadFile(const std::string& path, std::string& bytes);
 
 // The file's size and its last bytes (at most count of them), without reading the rest.

@@ -171,17 +171,17 @@ std::optional<RecordWriteFailure> makeChange(const std::string& path,
 } // namespace
 
 void fnReportRecordWriteFailure(SharedState& st, const RecordWriteFailure& failure,
-                                std::string_view consequence) {
+                                std::string_view consequence, WriteLoss loss) {
     const std::string headline = failure.deleting
                                      ? "Error in deleting the file: " + fnOutsideText(failure.path)
                                      : "Unable to write to " + fnOutsideText(failure.path);
-    fnReportFileFailure(st, headline, failure.path, failure.error, consequence);
+    fnReportFileFailure(st, headline, failure.path, failure.error, consequence, loss);
 }
 
 bool fnApplyRecordFileChange(SharedState& st, const std::string& path,
                              const RecordFileChange& change) {
     const auto failure = makeChange(path, change);
-    if (failure) fnReportRecordWriteFailure(st, *failure);
+    if (failure) fnReportRecordWriteFailure(st, *failure, kRecordsNotChangedText);
     return !failure;
 }
 
@@ -202,14 +202,15 @@ bool fnRecoverRecordJournal(SharedState& st) {
     case RecordRead::Missing:
         return true;
     case RecordRead::Failed:
-        st.ui->showInfo("Cannot open file " + fnOutsideText(journal));
+        fnReportUnreadableRecordFile(st, journal, errno, kRecordsNotChangedText);
         return false;
     case RecordRead::Ok:
         break;
     }
     if (auto changes = fnDecodeRecordJournal(bytes)) {
         const auto failure = fnApplyRecordJournal(st, *changes);
-        if (failure) fnReportRecordWriteFailure(st, *failure, kRecordChangePendingText);
+        if (failure)
+            fnReportRecordWriteFailure(st, *failure, kRecordChangePendingText, WriteLoss::Kept);
         return !failure;
     }
     // Only a hand-made or damaged file gets here: the journal is put in place whole or not at all.

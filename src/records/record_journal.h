@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "app/write_failures.h"
 
 namespace kst {
 
@@ -38,11 +39,14 @@ struct RecordWriteFailure {
 
 // Tells the player, with the cause, and the consequence when one is given.
 void fnReportRecordWriteFailure(SharedState& st, const RecordWriteFailure& failure,
-                                std::string_view consequence = {});
+                                std::string_view consequence, WriteLoss loss = WriteLoss::Lost);
 
 // What the player is told when a change is in its journal but not yet in every file.
 inline constexpr std::string_view kRecordChangePendingText =
     "The statistics are kept and will be written to their files at the next start.";
+// ... and when that journal cannot be read, for a reader.
+inline constexpr std::string_view kPendingChangeNotShownText =
+    "The records are shown without their latest change.";
 
 // Makes one change of the file at the path. False (the player was told) when it failed.
 bool fnApplyRecordFileChange(SharedState& st, const std::string& path,

@@ -2,7 +2,6 @@
 
 #include "app/write_failures.h"
 #include "platform/file_system.h"
-#include "platform/outside_text.h"
 #include "records/record_io.h"
 #include "records/record_journal.h"
 #include "records/record_paths.h"
@@ -52,16 +51,20 @@ RecordTransaction::RecordTransaction(SharedState& st, RecordLockGuard::Purpose p
     if (!st.recordChanges) {
         own_ = std::make_unique<RecordChanges>();
         st.recordChanges = own_.get();
-        if (!startFromPendingChange()) own_->failed = true;
+        if (!startFromPendingChange(purpose)) own_->failed = true;
     }
     changes_ = st.recordChanges;
 }
 
-bool RecordTransaction::startFromPendingChange() {
+bool RecordTransaction::startFromPendingChange(RecordLockGuard::Purpose purpose) {
     if (!fnRecordChangePending(st_)) return true;
     std::optional<std::vector<RecordFileChange>> pending;
     if (!fnReadPendingRecordChange(st_, pending)) {
-        st_.ui->showInfo("Cannot open file " + fnOutsideText(fnProgramPath(st_, kStatJournalFile)));
+        // A reader goes on with the files as they are on disk.
+        fnReportUnreadableRecordFile(st_, fnProgramPath(st_, kStatJournalFile), errno,
+                                     purpose == RecordLockGuard::ForReading
+                                         ? kPendingChangeNotShownText
+                                         : kRecordsNotChangedText);
         return false;
     }
     if (!pending) return true; // damaged: set aside when the lock was taken, or it changes nothing
@@ -180,21 +183,21 @@ bool RecordTransaction::commit() {
         auto name = journalName(st_, file.path);
         // Only the four statistics files change together; nothing else calls for it.
         if (!name) {
-            fnReportWriteFailure(st_, file.path, 0);
+            fnReportWriteFailure(st_, file.path, 0, kRecordsNotChangedText);
             return false;
         }
         journal.push_back(changeOf(file, *name));
     }
     const std::string journalPath = fnProgramPath(st_, kStatJournalFile);
     if (!fnWriteFileAtomic(journalPath, fnEncodeRecordJournal(journal))) {
-        fnReportWriteFailure(st_, journalPath);
+        fnReportWriteFailure(st_, journalPath, errno, kRecordsNotChangedText);
         return false;
     }
     fnRecordSyncFolder(journalPath.substr(0, journalPath.find_last_of('/') + 1));
     // From here on the change is made: every reader goes by the journal, and what cannot be
     // written now is written by the next change or the next start.
     if (auto failure = fnApplyRecordJournal(st_, journal))
-        fnReportRecordWriteFailure(st_, *failure, kRecordChangePendingText);
+        fnReportRecordWriteFailure(st_, *failure, kRecordChangePendingText, WriteLoss::Kept);
     return true;
 }
 

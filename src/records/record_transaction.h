@@ -72,7 +72,7 @@ class RecordTransaction {
     bool commit();
 
   private:
-    bool startFromPendingChange();
+    bool startFromPendingChange(RecordLockGuard::Purpose purpose);
     RecordChanges::File& entry(const std::string& path, RecordChanges::State state);
 
     SharedState& st_;

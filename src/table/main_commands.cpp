@@ -36,6 +36,12 @@ constexpr std::array<Command, 0> kNotYetAvailable{};
 // The product's web site; the "Web_Site" key of section "Parameters" may name another.
 constexpr const char* kDefaultWebSite = "https://kestrova.example.org/";
 
+// A switch the player turned from the menu, kept for the next start.
+void keepSwitch(SharedState& st, const char* key, bool on) {
+    const PlayersAction choice(st);
+    fnSettingsFile(st).writeString(kSectionPreference, key, on ? "Y" : "N");
+}
+
 } // namespace
 
 bool TfrmMain::commandAvailable(Command c) {
@@ -162,8 +168,7 @@ void TfrmMain::fnSetToolbarLarge(bool large, bool save) {
     placePanels();
     fnRefreshMainWindow();
     fnMainFormResized();
-    if (save)
-        fnSettingsFile(st).writeString(kSectionPreference, "ToolBar_Large", large ? "Y" : "N");
+    if (save) keepSwitch(st, "ToolBar_Large", large);
 }
 
 void TfrmMain::fnSetToolbarFlat(bool flat, bool save) {
@@ -176,7 +181,7 @@ void TfrmMain::fnSetToolbarFlat(bool flat, bool save) {
         for (QToolButton* b : bar->buttons())
             b->setToolTip(hints ? b->text() : QString());
     placePanels();
-    if (save) fnSettingsFile(st).writeString(kSectionPreference, "ToolBar_Flat", flat ? "Y" : "N");
+    if (save) keepSwitch(st, "ToolBar_Flat", flat);
 }
 
 void TfrmMain::fnArrangeToolbarButtons() {
@@ -194,7 +199,7 @@ void TfrmMain::fnShowTime(bool show, bool save) {
     menu_[Command::ShowTime]->setEnabled(!show);
     if (save) {
         fnSetPrefField(st.prefs, pref::ShowTime, pref::ShowTimeW, show ? "Y" : "N");
-        fnSettingsFile(st).writeString(kSectionPreference, "Show_Time", show ? "Y" : "N");
+        keepSwitch(st, "Show_Time", show);
     }
     placePanels();
 }
@@ -204,7 +209,7 @@ void TfrmMain::fnShowScore(bool show, bool save) {
     menu_[Command::ShowScore]->setEnabled(!show);
     if (save) {
         fnSetPrefField(st.prefs, pref::ShowScore, pref::ShowScoreW, show ? "Y" : "N");
-        fnSettingsFile(st).writeString(kSectionPreference, "Show_Score", show ? "Y" : "N");
+        keepSwitch(st, "Show_Score", show);
     }
     placePanels();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <optional>
 
 #include "app/custom_games.h"
 #include "app/game_catalogue.h"
@@ -145,6 +146,8 @@ void TfrmMain::fnStartupDialogs() {
         if (ini.readString(kSectionPreference, "News_First_Display", "Y") == "Y")
             dialog.chkNotDisplay->hide();
         dialog.exec();
+        std::optional<PlayersAction> choice;
+        if (dialog.chkNotDisplay->isChecked()) choice.emplace(st);
         const IniFile::Batch once = ini.batch();
         if (dialog.chkNotDisplay->isChecked())
             ini.writeString(kSectionPreference, "News_Question", "N");

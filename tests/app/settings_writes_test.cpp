@@ -128,21 +128,31 @@ TEST(SettingsWrites, EachActionWritesTheFileOnce) {
     }
 }
 
+// A refusal that loses what the player chose is told at every try; one of a write the player did
+// not ask for, once.
 TEST(SettingsWrites, AnActionThatCannotGetTheLockLeavesTheFileAsItWasAndSaysSo) {
-    const Action refused[] = {
-        {"options OK", nullptr,
-         [](test::PlayProgram& p) {
-             fnSaveOptions(p.st, changedOptions(p.st), fnLoadOptions(p.st));
-         },
-         0},
-        {"a new deal", twentyDeals, [](test::PlayProgram& p) { fnAddRecentGameNumber(p.st, "42"); },
-         0},
-        {"the favourites", favourites,
-         [](test::PlayProgram& p) { fnRemoveFavouriteGame(p.st, "Spider"); }, 0},
-        {"the start", damagedSettings,
-         [](test::PlayProgram& p) { fnLoadAndCheckPreferences(p.st, 1 << 24, kNothing); }, 0},
+    struct Refused {
+        Action action;
+        bool playersChoice;
     };
-    for (const Action& a : refused) {
+    const Refused refused[] = {
+        {{"options OK", nullptr,
+          [](test::PlayProgram& p) {
+              fnSaveOptions(p.st, changedOptions(p.st), fnLoadOptions(p.st));
+          },
+          0},
+         true},
+        {{"the favourites", favourites,
+          [](test::PlayProgram& p) { fnRemoveFavouriteGame(p.st, "Spider"); }, 0},
+         true},
+        {{"a new deal", twentyDeals,
+          [](test::PlayProgram& p) { fnAddRecentGameNumber(p.st, "42"); }, 0},
+         false},
+        {{"the start", damagedSettings,
+          [](test::PlayProgram& p) { fnLoadAndCheckPreferences(p.st, 1 << 24, kNothing); }, 0},
+         false},
+    };
+    for (const auto& [a, playersChoice] : refused) {
         test::PlayProgram p;
         if (a.before) a.before(p);
         const std::string before = p.dir.read("DATA/CFG.DAT");
@@ -150,12 +160,12 @@ TEST(SettingsWrites, AnActionThatCannotGetTheLockLeavesTheFileAsItWasAndSaysSo) 
             const test::HeldProfileLock otherCopy(p.dir.file("DATA/"));
             ASSERT_TRUE(otherCopy.held());
             a.action(p);
+            a.action(p);
         }
         EXPECT_EQ(p.dir.read("DATA/CFG.DAT"), before) << a.name;
-        EXPECT_EQ(p.ui.infos,
-                  std::vector<std::string>{"Unable to write to " + p.dir.file("DATA/CFG.DAT") +
-                                           "\rAnother running copy of the program kept the file "
-                                           "locked."})
-            << a.name;
+        const std::string told = "Unable to write to " + p.dir.file("DATA/CFG.DAT") +
+                                 "\rAnother running copy of the program kept the file locked." +
+                                 (playersChoice ? "\rThis change was not saved." : "");
+        EXPECT_EQ(p.ui.infos, std::vector<std::string>(playersChoice ? 2 : 1, told)) << a.name;
     }
 }

@@ -69,7 +69,9 @@ TEST_F(EndOfGame, FileThatCannotBeReadMeansTheGameIsRecordedNowhere) {
         EXPECT_FALSE(exists(file)) << file;
     EXPECT_EQ(fnGetPrefField(st.prefs, pref::GamesWon, pref::GamesWonW), "0000");
     ASSERT_EQ(ui.infos.size(), 1u);
-    EXPECT_EQ(ui.infos[0], "Cannot open file " + path(kStatGloFile));
+    EXPECT_EQ(ui.infos[0], "Cannot open file " + path(kStatGloFile) +
+                               "\rA folder stands in the file's place.\r"
+                               "The statistics files were not changed.");
 }
 
 TEST_F(EndOfGame, AnotherCopyHoldingTheLockMeansNothingIsRecordedAndOneMessage) {

@@ -77,7 +77,12 @@ TEST_F(RecordFile, FileThatCannotBeOpenedIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(fnReadKey(st, path(kStatFile), "0001", "Anna", "d", value));
     EXPECT_FALSE(fnWriteKey(st, path(kStatFile), "0001", "Anna", "1"));
     ASSERT_EQ(ui.infos.size(), 2u);
-    EXPECT_EQ(ui.infos[0], "Cannot open file " + path(kStatFile));
+    EXPECT_EQ(ui.infos[0], "Cannot open file " + path(kStatFile) +
+                               "\rA folder stands in the file's place.\r"
+                               "The records it holds cannot be shown.");
+    EXPECT_EQ(ui.infos[1], "Cannot open file " + path(kStatFile) +
+                               "\rA folder stands in the file's place.\r"
+                               "The statistics files were not changed.");
     EXPECT_TRUE(std::filesystem::is_directory(path(kStatFile)));
 }
 
@@ -151,7 +156,8 @@ TEST_F(RecordFile, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(strayFiles(), 0);
     ASSERT_EQ(ui.infos.size(), 1u);
     EXPECT_EQ(ui.infos[0], "Unable to write to " + path(kStatFile) +
-                               "\rThe file is larger than the system allows.");
+                               "\rThe file is larger than the system allows.\r"
+                               "The statistics files were not changed.");
 
     // The game log is appended to: a line that does not fit is taken back whole.
     const std::string log = std::string(147, 'L') + "\r\n";

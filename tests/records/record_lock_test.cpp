@@ -1,11 +1,13 @@
 // The record lock against a second running copy: only that copy's lock is reported as one, every
 // other failure to have the lock file names its cause, and no record is written without the lock.
+// Beside it, the other files a game's end cannot open: each named with its cause.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <vector>
 
 #include "app/game_def_words.h"
 #include "app/preference_keys.h"
@@ -102,6 +104,55 @@ TEST_F(RecordLock, OnlyAnotherCopysLockIsReportedAsOneAndNothingIsWrittenWithout
         }
         EXPECT_EQ(read(kStatFile) + read(kStatLogFile) + read(kStatScrFile), files) << c.what;
         ::chmod(lockFile.c_str(), 0644);
+    }
+}
+
+// A record file that cannot be opened at a game's end (the table of open files has run out, say):
+// the message names the file, why, and that the game was recorded nowhere, at every game so lost.
+TEST_F(RecordLock, AGameEndThatCannotOpenARecordFileSaysWhyAndThatNothingWasRecorded) {
+    const std::string notChanged = "\rThe statistics files were not changed.";
+    const auto refused = [](const char* name, int error) {
+        return [=] { return std::make_shared<OpenRefused>(name, error); };
+    };
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> fault; // lives while the fault lasts
+        std::string told;
+    };
+    std::vector<Case> cases = {
+        {"too many files open in the program", refused("/STAT_LOG.DAT", EMFILE),
+         "Cannot open file " + path(kStatLogFile) + "\rToo many files are open." + notChanged},
+        {"too many files open in the system", refused("/STAT.DAT", ENFILE),
+         "Cannot open file " + path(kStatFile) + "\rToo many files are open." + notChanged},
+        {"a file nobody may open", refused("/STAT_SCR.DAT", EACCES),
+         "Cannot open file " + path(kStatScrFile) +
+             "\rThe file may not be opened (permission denied)." + notChanged},
+        {"a disk error", refused("/STAT_GLO.DAT", EIO),
+         "Cannot open file " + path(kStatGloFile) + "\rThe disk reported an error." + notChanged},
+    };
+    if (UnwritableFolder probe(folder + "DATA"); probe)
+        cases.push_back({"a folder turned read-only, its lock file left",
+                         [&] { return std::make_shared<UnwritableFolder>(folder + "DATA"); },
+                         "Unable to write to " + path(kStatJournalFile) +
+                             "\rThe folder is read-only (permission denied)." + notChanged});
+    const std::string files =
+        read(kStatFile) + read(kStatLogFile) + read(kStatScrFile) + read(kStatGloFile);
+    for (const Case& c : cases) {
+        ui.infos.clear();
+        st.writeFailures = {};
+        {
+            const std::shared_ptr<void> fault = c.fault();
+            for (int game = 0; game < 2; ++game) {
+                EXPECT_EQ(fnRecordGameResult(st, {true, 10, {}}).hiScoreRank, -1) << c.what;
+                EXPECT_EQ(fnGetPrefField(st.prefs, pref::GamesWon, pref::GamesWonW), "0000")
+                    << c.what;
+            }
+        }
+        EXPECT_EQ(ui.infos, std::vector<std::string>(2, c.told)) << c.what;
+        EXPECT_EQ(read(kStatFile) + read(kStatLogFile) + read(kStatScrFile) + read(kStatGloFile),
+                  files)
+            << c.what;
+        EXPECT_FALSE(exists(kStatJournalFile)) << c.what;
     }
 }
 

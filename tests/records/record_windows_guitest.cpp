@@ -238,10 +238,23 @@ class RecordWindowsTest : public QObject {
         QCOMPARE(cell(window.stgGiochi, 0, 0), QString("FreeCell"));
         shoot(window, "all_games");
 
-        Program missing(false);
-        TfrmStatisGiochi none(missing.st, fnReadPlayers(missing.st), 0);
-        QCOMPARE(missing.ui.infos.size(), size_t(1));
-        QVERIFY(missing.ui.infos[0].rfind("Open error: ", 0) == 0);
+        // No game recorded yet: every game at zero, without a word.
+        Program fresh(false);
+        TfrmStatisGiochi zeros(fresh.st, fnReadPlayers(fresh.st), 0);
+        QCOMPARE(fresh.ui.infos.size(), size_t(0));
+        QCOMPARE(zeros.stgGiochi->rowCount(), games);
+        for (int r = 0; r < games; ++r) {
+            QCOMPARE(cell(zeros.stgGiochi, r, 1), QString("0"));
+            QCOMPARE(cell(zeros.stgGiochi, r, 3), QString("0"));
+        }
+        // A file that is there and cannot be read is told; the grid keeps its headers alone.
+        Program unreadable(false);
+        QVERIFY(QDir(unreadable.folder).mkdir("DATA/STAT.DAT"));
+        TfrmStatisGiochi none(unreadable.st, fnReadPlayers(unreadable.st), 0);
+        QCOMPARE(unreadable.ui.infos,
+                 std::vector<std::string>{"Open error: " + unreadable.path(kStatFile) +
+                                          "\rA folder stands in the file's place.\r"
+                                          "The records it holds cannot be shown."});
         QCOMPARE(rowsWithText(none.stgGiochi, 0), 0);
     }
 

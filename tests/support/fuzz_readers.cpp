@@ -273,7 +273,7 @@ void readStatistics() {
     if (!startGame(1)) return;
     fnReadGameStatistics(st(), 1, kPlayer);
     RecordFileHandle handle;
-    if (fnOpenRecordFile(st(), folder() + "DATA/STAT.DAT", handle)) {
+    if (fnOpenRecordFile(st(), folder() + "DATA/STAT.DAT", handle) == RecordRead::Ok) {
         std::vector<std::string> sections;
         fnReadSectionNames(st(), handle.path, sections);
         for (size_t i = 0; i < sections.size() && i < 8; ++i)

@@ -16,9 +16,7 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/dialog_size.h"
-#include "platform/file_system.h"
 #include "platform/gui/qt_text.h"
-#include "platform/outside_text.h"
 #include "records/game_statistics.h"
 #include "records/record_file.h"
 #include "records/record_numbers.h"
@@ -32,6 +30,19 @@ namespace {
 QString percentText(int64_t first, int64_t second) {
     if (first + second == 0) return QStringLiteral("0");
     return QStringLiteral("%1 %").arg(int64_t(first * 100.0 / double(first + second) + 0.5));
+}
+
+// The current game alone for the counts of this run, else every game; sorted by name.
+std::vector<std::string> gamesShown(SharedState& st, bool thisRun) {
+    std::vector<std::string> games;
+    if (thisRun) {
+        const std::string current = fnGameNameFromNumber(st, fnCurrentGameId(st));
+        if (!current.empty()) games.push_back(fnTrimRight(current));
+    } else {
+        for (const std::string& name : fnReadGameNames(st))
+            games.push_back(fnTrimRight(name));
+    }
+    return games;
 }
 
 } // namespace
@@ -87,23 +98,13 @@ void TfrmStatisGiochi::fillGrid() {
     fnSetGridHeaders(stgGiochi, {fnRecordQString(st, 1919), fnRecordQString(st, 1905),
                                  fnRecordQString(st, 1906), fnRecordQString(st, 1908)});
     fnResetGridRows(stgGiochi, 1);
-    const std::string path = fnProgramPath(st, kStatFile);
+    // A file not made yet (no game recorded) holds only zeros; one that cannot be read leaves the
+    // headers alone, after its message.
     RecordFileHandle file;
-    if (!fnFileExists(path)) {
-        st.ui->showInfo("Open error: " + fnOutsideText(path));
-        return;
-    }
-    // An unreadable file has been reported by the opening itself.
-    if (!fnOpenRecordFile(st, path, file)) return;
-
-    std::vector<std::string> games;
-    if (rbSession->isChecked()) {
-        const std::string current = fnGameNameFromNumber(st, fnCurrentGameId(st));
-        if (!current.empty()) games.push_back(fnTrimRight(current));
-    } else {
-        for (const std::string& name : fnReadGameNames(st))
-            games.push_back(fnTrimRight(name));
-    }
+    const bool readable = fnOpenRecordFile(st, fnProgramPath(st, kStatFile), file,
+                                           "Open error: ") != RecordRead::Failed;
+    const std::vector<std::string> games =
+        readable ? gamesShown(st, rbSession->isChecked()) : std::vector<std::string>{};
     const std::string player = fnBytesText(cboOperatore->currentText());
     fnResetGridRows(stgGiochi, int(games.size()));
     for (size_t row = 0; row < games.size(); ++row) {

@@ -16,14 +16,12 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/dialog_size.h"
-#include "platform/file_system.h"
 #include "platform/gui/open_link.h"
 #include "platform/gui/qt_text.h"
 #include "records/game_field_pairs.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
 #include "records/record_numbers.h"
-#include "records/record_paths.h"
 
 namespace kst {
 
@@ -247,9 +245,9 @@ void TfrmStatisOverallDetails::fnFillDetails() {
         ids.push_back(fnCatalogueLineId(line));
         names.push_back(fnCatalogueLineName(line));
     }
-    std::vector<int64_t> scores(ids.size(), 0), times(ids.size(), 0);
-    if (fnFileExists(fnProgramPath(st, kStatGloFile)))
-        fnReadOverallGameBests(st, player_, ids, scores, times);
+    // No file yet (or only in a change still pending) reads as no scores.
+    std::vector<int64_t> scores, times;
+    fnReadOverallGameBests(st, player_, ids, scores, times);
     std::vector<std::string> pairs;
     fnReadGameFieldPairs(st, 38, 279, pairs);
 

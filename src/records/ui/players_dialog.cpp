@@ -291,6 +291,7 @@ void TfrmOperatori::fnSavePlayers(const std::string& current) {
     fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, current);
     {
         // The players and the current one in one write of the file.
+        const PlayersAction choice(st);
         IniFile ini = fnSettingsFile(st);
         const IniFile::Batch once = ini.batch();
         if (changed_)
