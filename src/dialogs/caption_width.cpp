@@ -1,8 +1,6 @@
 #include "dialogs/caption_width.h"
 
 #include <QGroupBox>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <algorithm>
 
 namespace kst {
@@ -34,13 +32,6 @@ void fnSetCaption(QGroupBox* group, const QString& name) {
     const QFontMetrics fm(group->font());
     group->setTitle(
         fm.elidedText(name, Qt::ElideMiddle, std::max(0, fm.horizontalAdvance(name) - over)));
-}
-
-QStringList fnTreeNames(const QTreeWidget* tree) {
-    QStringList names;
-    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
-        names << (*it)->text(0);
-    return names;
 }
 
 } // namespace kst

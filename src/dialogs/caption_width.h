@@ -6,7 +6,6 @@
 #include <QStringList>
 
 class QGroupBox;
-class QTreeWidget;
 
 namespace kst {
 
@@ -17,8 +16,5 @@ void fnFitCaptionWidth(QGroupBox* group, const QStringList& names, int maxWidth)
 // Shows `name` as the group's title: whole where the group has room for it, else shortened in
 // the middle.
 void fnSetCaption(QGroupBox* group, const QString& name);
-
-// The names a tree holds, in tree order.
-QStringList fnTreeNames(const QTreeWidget* tree);
 
 } // namespace kst

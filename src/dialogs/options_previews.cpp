@@ -66,6 +66,14 @@ int treeMaxWidth(const QWidget* dialog) {
     return std::max(kTreeMaxWidth, halfTheRoom(dialog));
 }
 
+// The names of a tree's pictures, which its preview's caption shows (not its folders').
+QStringList pictureNames(const QTreeWidget* tree, bool (*isPicture)(int code)) {
+    QStringList names;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+        if (isPicture((*it)->data(0, kCodeRole).toInt())) names << (*it)->text(0);
+    return names;
+}
+
 // Draws a card with rounded corners: the three pixels of each corner keep what lay under them.
 void drawCardRounded(QImage& canvas, const QImage& card, QPoint at) {
     if (card.isNull()) return;
@@ -162,7 +170,8 @@ QWidget* TfrmCustomize::buildDecksTab() {
     grpDeck = new QGroupBox(QStringLiteral(" "));
     // A caption wider than the picture leaves it in the middle of its group.
     (new QVBoxLayout(grpDeck))->addWidget(deckPreview, 0, Qt::AlignHCenter);
-    fnFitCaptionWidth(grpDeck, fnTreeNames(trvCardBack), halfTheRoom(this));
+    fnFitCaptionWidth(grpDeck, pictureNames(trvCardBack, [](int code) { return code > 0; }),
+                      halfTheRoom(this));
     chkRandomDecks = new QCheckBox(QStringLiteral("Random &decks"));
 
     auto* page = new QWidget;
@@ -524,7 +533,14 @@ void TfrmCustomize::fnBuildCustomizedBackgroundsTree() {
     // leaves the page as it was.
     fnFitTreeWidth(trvBackGround, kTreeMinWidth, treeMaxWidth(this),
                    {{QStringLiteral("(Double click to customize)"), 1}});
-    fnFitCaptionWidth(grpBackground, fnTreeNames(trvBackGround), halfTheRoom(this));
+    fnFitCaptionWidth(
+        grpBackground,
+        pictureNames(trvBackGround,
+                     [](int code) { return code >= 1 || code == kBackgroundCustomized; }),
+        halfTheRoom(this));
+    // The dialog fits itself again to what the page needs now, also where the page is wider
+    // than the dialog and scrolls.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
 void TfrmCustomize::addCustomizedBackground() {

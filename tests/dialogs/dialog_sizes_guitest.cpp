@@ -693,7 +693,8 @@ class DialogSizesTest : public QObject {
                 QCoreApplication::processEvents();
                 inView(d);
             }
-            QCOMPARE(shapeOf(d), none);
+            // The page lays itself out anew once the dialog has taken its size back.
+            QTRY_COMPARE(shapeOf(d), none);
         });
     }
 

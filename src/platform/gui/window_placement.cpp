@@ -26,6 +26,17 @@ constexpr int kTitleBarButtons = 130;
 // times as long it may take when it is busy; a window still unframed then has no frame.
 constexpr int kSettleMs = 100, kSettleTries = 10;
 
+// The frame the window manager last put around a window in its normal state, one of a fixed
+// size or one the player may resize (which may have a grip along its bottom).
+QMargins& lastNormalFrame(bool sizable = false) {
+    static QMargins fixed, resizable;
+    return sizable ? resizable : fixed;
+}
+
+bool sizable(const QWidget* w) {
+    return w->minimumSize() != w->maximumSize();
+}
+
 // What the window manager adds around the window; nothing while it is not framed.
 QMargins marginsOf(const QWidget* w) {
     const QRect frame = w->frameGeometry(), inner = w->geometry();
@@ -78,10 +89,13 @@ class WindowPlacement final : public QObject {
                type == Qt::Drawer;
     }
 
-    // Before a window is framed: what the window manager added around the program's other
-    // windows (a maximised main window has no side borders), or, while none is framed (at the
-    // start), around a dialog.
-    QMargins estimatedMargins() const { return fnDialogFrame(); }
+    // Before a window is framed: the frame the window manager last gave a window of its kind
+    // (of fixed size, or sizable), else what it added around the program's other windows, or,
+    // while none is framed (at the start), around a dialog.
+    QMargins estimatedMargins(const QWidget* w) const {
+        const QMargins seen = lastNormalFrame(sizable(w));
+        return seen.isNull() ? fnDialogFrame() : seen;
+    }
     static QRect asRect(const QMargins& m) {
         return QRect(QPoint(m.left(), m.top()), QPoint(m.right(), m.bottom()));
     }
@@ -121,11 +135,11 @@ class WindowPlacement final : public QObject {
     static bool framed(const QWidget* w) { return !marginsOf(w).isNull(); }
     QPoint frameTopLeft(const QWidget* w) const {
         if (framed(w)) return w->frameGeometry().topLeft();
-        const QMargins m = estimatedMargins();
+        const QMargins m = estimatedMargins(w);
         return w->pos() - QPoint(m.left(), m.top());
     }
     void moveFrame(QWidget* w, QPoint topLeft) const {
-        const QMargins m = framed(w) ? QMargins() : estimatedMargins();
+        const QMargins m = framed(w) ? QMargins() : estimatedMargins(w);
         w->move(topLeft + QPoint(m.left(), m.top()));
     }
 
@@ -173,7 +187,7 @@ class WindowPlacement final : public QObject {
             return;
         const QSize grown = w->size() - old;
         const QPoint at = frameTopLeft(w) - QPoint(grown.width() / 2, grown.height() / 2);
-        const QSize frame = w->size().grownBy(framed(w) ? marginsOf(w) : estimatedMargins());
+        const QSize frame = w->size().grownBy(framed(w) ? marginsOf(w) : estimatedMargins(w));
         moveFrame(w, fnKeepOnScreen(at, frame, screenArea(), lowestTop(at, frame)));
     }
 
@@ -193,6 +207,8 @@ class WindowPlacement final : public QObject {
     // A saved place is taken exactly once the real frame is known.
     void settle(QWidget* w, bool resized) {
         const QMargins m = marginsOf(w);
+        if (!m.isNull() && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            lastNormalFrame(sizable(w)) = m;
         shrinkToFit(w, m);
         const bool saved = w->property(kFramePlace).isValid();
         const QVariant guessed = w->property(kGuessedFrame);
@@ -204,9 +220,9 @@ class WindowPlacement final : public QObject {
 
     void placeNew(QWidget* w) {
         fitCaption(w);
-        shrinkToFit(w, estimatedMargins());
-        if (!framed(w)) w->setProperty(kGuessedFrame, asRect(estimatedMargins()));
-        place(w, w->size().grownBy(framed(w) ? marginsOf(w) : estimatedMargins()), false);
+        shrinkToFit(w, estimatedMargins(w));
+        if (!framed(w)) w->setProperty(kGuessedFrame, asRect(estimatedMargins(w)));
+        place(w, w->size().grownBy(framed(w) ? marginsOf(w) : estimatedMargins(w)), false);
     }
 
     QPointer<QWidget> main_;
@@ -244,19 +260,24 @@ QPoint fnKeepOnScreen(QPoint wanted, QSize frame, const QRect& screen, int lowes
 }
 
 QMargins fnDialogFrame() {
-    // The frame of a window already framed on this desktop, one in its normal state first (a
-    // maximised one may have lost its borders); before there is one, a title bar and thin
+    // The frame of a dialog of fixed size already framed on this desktop, or the last one seen;
+    // else that of another window (one the player may resize may have a grip along its bottom,
+    // a maximised one may have lost its borders); before there is one, a title bar and thin
     // borders.
-    QMargins any;
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowType() != Qt::SplashScreen &&
-            !(w->windowFlags() & Qt::FramelessWindowHint)) {
-            const QMargins m = marginsOf(w);
-            if (m.isNull()) continue;
-            if (!(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return m;
-            any = m;
-        }
-    return any.isNull() ? QMargins(4, 26, 4, 4) : any;
+    QMargins other;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::SplashScreen ||
+            (w->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const QMargins m = marginsOf(w);
+        if (m.isNull()) continue;
+        const bool normal = !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (normal && !sizable(w)) return lastNormalFrame() = m;
+        if (normal) lastNormalFrame(true) = m;
+        if (other.isNull() || normal) other = m;
+    }
+    if (!lastNormalFrame().isNull()) return lastNormalFrame();
+    return other.isNull() ? QMargins(4, 26, 4, 4) : other;
 }
 
 QSize fnRoomForDialog(const QWidget* dialog) {
