@@ -15,6 +15,7 @@
 #include "dialogs/dialog_parts.h"
 #include "dialogs/dialog_size.h"
 #include "dialogs/pick_lists.h"
+#include "dialogs/tree_width.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_placement.h"
 
@@ -136,6 +137,15 @@ TfrmFavorite::TfrmFavorite(SharedState& state, QWidget* parent) : QDialog(parent
                                            Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!same.isEmpty()) delete lbAll->takeItem(lbAll->row(same.first()));
     }
+    // Either list may come to hold every name: both show each whole, side by side.
+    QStringList names;
+    for (const GameNameList* list : {lbAll, lbSelected})
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+    for (GameNameList* list : {lbAll, lbSelected})
+        fnFitListWidth(list, names);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
     fnFixedDialog(this, {298, 268});
 }
 

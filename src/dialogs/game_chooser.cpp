@@ -20,6 +20,7 @@
 
 #include "app/asset_names.h"
 #include "app/custom_games.h"
+#include "app/favourite_games.h"
 #include "app/game_catalogue.h"
 #include "app/game_selection.h"
 #include "app/preference_keys.h"
@@ -30,6 +31,7 @@
 #include "dialogs/dialog_parts.h"
 #include "dialogs/dialog_size.h"
 #include "dialogs/pick_lists.h"
+#include "dialogs/tree_width.h"
 #include "platform/gui/card_library.h"
 #include "platform/gui/display.h"
 #include "platform/gui/logical_pixels.h"
@@ -117,6 +119,7 @@ QImage keyedOut(QImage img) {
 }
 
 constexpr QSize kDesignedClient(526, 377);
+constexpr int kLeastTreeWidth = 200;
 
 int currentGame(const SharedState& st) {
     return fnStrToInt(fnGetPrefField(st.prefs, pref::Game, pref::GameW)).value_or(-1);
@@ -226,7 +229,6 @@ TfrmOpenGame::TfrmOpenGame(SharedState& state, const CardLibrary& library, Choos
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
-    splitter->setSizes({250, 420});
 
     btnOK = fnDialogButton("OK", true);
     btnOpenSaved = fnDialogButton("Open a sa&ved game...");
@@ -290,36 +292,83 @@ TfrmOpenGame::TfrmOpenGame(SharedState& state, const CardLibrary& library, Choos
     loadImages();
     buildTree();
     clearPreview();
-    const int treeWidth = fitTreeToNames();
-    splitter->setSizes({treeWidth, 420});
-    // The description of a game shows whole beside the tree, without scrolling, where the
-    // screen has room. (The scroll box's own hint stops at a few lines of text.)
-    const QMargins inside = boxLayout->contentsMargins();
-    scbDescription->setMinimumSize(pnlDescription->sizeHint().grownBy(inside) +
-                                   2 * QSize(1, 1) * scbDescription->frameWidth());
-    layout->invalidate();
-    const QSize needed = layout->sizeHint();
-    scbDescription->setMinimumSize(0, 0);
-    fnFixDialogSize(this, kDesignedClient, needed);
+    splitter_ = splitter;
+    fitToContent();
 }
 
-int TfrmOpenGame::fitTreeToNames() {
-    // Names are never cut short: a longer one (a customised game's) scrolls the tree sideways.
-    trvGames->setTextElideMode(Qt::ElideNone);
-    trvGames->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    // The tree shows the longest name of the catalogue whole, in its deepest folder: the folders
-    // list, a rating group, one of its folders, the game.
-    constexpr int kDeepestLevel = 4, kIconAndMargins = 16 + 16;
-    const QFontMetrics fm(trvGames->font());
-    int longest = 0;
+std::vector<TreeName> TfrmOpenGame::namesTheTreeMayHold() {
+    // The deepest folder of the catalogue's games: the folders list, a rating group, one of its
+    // folders.
+    constexpr int kCatalogueDepth = 3, kCustomizedDepth = 2, kFavouritesDepth = 1;
+    std::vector<TreeName> names;
     for (const std::string& entry : sortedList_)
-        longest =
-            std::max(longest, fm.horizontalAdvance(fnQtText(fnTrimRight(entry.substr(0, 50)))));
-    const int width = longest + kDeepestLevel * trvGames->indentation() + kIconAndMargins +
-                      trvGames->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                      2 * trvGames->frameWidth();
-    trvGames->setMinimumWidth(std::max(200, width));
-    return std::max(250, width);
+        names.push_back({fnQtText(fnTrimRight(entry.substr(0, 50))), kCatalogueDepth});
+    names.push_back({QStringLiteral("(How to customize a game)"), kCustomizedDepth});
+    names.push_back({QStringLiteral("(Double click to customize)"), kFavouritesDepth});
+    std::vector<CustomGameEntry> custom;
+    fnReadCustomGames(st, custom);
+    for (const CustomGameEntry& game : custom)
+        names.push_back({fnQtText(fnTrimRight(game.name)), kCustomizedDepth});
+    for (const std::string& name : fnReadFavouriteGames(st))
+        names.push_back({fnQtText(fnTrimRight(name)), kFavouritesDepth});
+    return names;
+}
+
+QSize TfrmOpenGame::descriptionNeed(const std::vector<TreeName>& names) {
+    // Measured with the longest texts the panel shows: the longest name, the words of the
+    // ratings; the labels are filled again when a game is described.
+    const QFontMetrics fm(lblGameName->font());
+    QString longest;
+    for (const TreeName& name : names)
+        if (fm.horizontalAdvance(name.text) > fm.horizontalAdvance(longest)) longest = name.text;
+    const QString kept = lblGameName->text();
+    lblGameName->setText(longest);
+    QStringList ratings;
+    for (QLabel* rating : lblRating) {
+        ratings << rating->text();
+        rating->setText(QStringLiteral("Customized game"));
+    }
+    const QString redeals = lblRedeals->text();
+    lblRedeals->setText(QStringLiteral("Unlimited"));
+    const QMargins inside = scbDescription->widget()->layout()->contentsMargins();
+    const QSize need =
+        pnlDescription->sizeHint().grownBy(inside) + 2 * QSize(1, 1) * scbDescription->frameWidth();
+    lblGameName->setText(kept);
+    for (int r = 0; r < 4; ++r)
+        lblRating[r]->setText(ratings[r]);
+    lblRedeals->setText(redeals);
+    return need;
+}
+
+void TfrmOpenGame::fitToContent() {
+    // Every name shows whole in the tree, also those of folders not filled yet.
+    const std::vector<TreeName> names = namesTheTreeMayHold();
+    trvGames->setMinimumWidth(std::max(kLeastTreeWidth, fnTreeWidthForNames(trvGames, names)));
+    fnFitTreeColumn(trvGames, fnTreeRowWidth(trvGames, names));
+    // The description of a game shows whole beside the tree, without scrolling, where the
+    // screen has room. (The scroll box's own hint stops at a few lines of text.)
+    const QSize description = descriptionNeed(names);
+    scbDescription->setMinimumSize(description);
+    splitter_->setSizes({trvGames->minimumWidth(), description.width()});
+    QLayout* all = layout();
+    all->invalidate();
+    QSize needed = all->sizeHint();
+    scbDescription->setMinimumSize(0, 0);
+    const QSize room = fnRoomForDialog(this);
+    if (needed.height() > room.height()) {
+        // On a screen too low for it the description scrolls up and down. The room of its
+        // scroll bar comes off the tree, whose longest names then scroll sideways, rather than
+        // the description scrolling both ways.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scbDescription);
+        scbDescription->setMinimumWidth(description.width() + bar);
+        all->invalidate();
+        needed.setWidth(all->sizeHint().width());
+        const int lacking = needed.width() - room.width();
+        if (lacking > 0)
+            trvGames->setMinimumWidth(
+                std::max(kLeastTreeWidth, trvGames->minimumWidth() - lacking));
+    }
+    fnFixDialogSize(this, kDesignedClient, needed);
 }
 
 TfrmOpenGame::~TfrmOpenGame() = default;
@@ -440,6 +489,8 @@ void TfrmOpenGame::refreshFolder(int code) {
     addPlaceholder(node);
     fnFillGameTreeNode(node, -1);
     node->setExpanded(expanded);
+    // A game of a longer name than the tree had room for widens the window.
+    if (fnTreeWidthForNames(trvGames) > trvGames->minimumWidth()) fitToContent();
 }
 
 void TfrmOpenGame::fnRefreshFavoritesNode() {
@@ -451,6 +502,8 @@ void TfrmOpenGame::fnRefreshCustomizedNode() {
 }
 
 void TfrmOpenGame::showEvent(QShowEvent* event) {
+    // Fitted again for the screen it shows on, with the frames the window manager gives.
+    fitToContent();
     QDialog::showEvent(event);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (pendingFolder_ < 0) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/chooser_folders.h"
+#include "dialogs/tree_width.h"
 
 class QAction;
 class QCheckBox;
@@ -19,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -103,8 +105,12 @@ class TfrmOpenGame final : public QDialog {
 
   private:
     void buildTree();
-    // Widens the tree for the catalogue's names; the width it needs.
-    int fitTreeToNames();
+    // The names the tree shows or may show once its folders are filled, at their depths.
+    std::vector<TreeName> namesTheTreeMayHold();
+    // What the description box needs to show the longest of the names and the ratings whole.
+    QSize descriptionNeed(const std::vector<TreeName>& names);
+    // The tree as wide as its names and the description whole beside it: the dialog's size.
+    void fitToContent();
     void loadImages();
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& text, int code, int image,
                              int selectedImage);
@@ -132,6 +138,7 @@ class TfrmOpenGame final : public QDialog {
     std::vector<QIcon> images_;
     std::vector<std::string> sortedList_;
     ChooserCustomGames customGames_;
+    QSplitter* splitter_ = nullptr;
     int pendingFolder_ = 0;
     bool reopen_ = false;
 };

@@ -96,7 +96,8 @@ TfrmCustomize::TfrmCustomize(SharedState& state, OptionsHost h, QWidget* parent)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     loadControls();
     QApplication::restoreOverrideCursor();
-    fnFixDialogSize(this, kDesignedClient);
+    // Fitted again when a background of a longer name is added.
+    fnFixedDialog(this, kDesignedClient);
 }
 
 TfrmCustomize::~TfrmCustomize() = default;

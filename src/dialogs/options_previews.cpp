@@ -28,6 +28,7 @@
 #include "app/program_paths.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "dialogs/caption_width.h"
 #include "dialogs/card_type_picker.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_trees.h"
@@ -37,6 +38,7 @@
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/picture_reader.h"
 #include "platform/gui/qt_text.h"
+#include "platform/gui/window_placement.h"
 #include "platform/outside_text.h"
 #include "table/card_images.h"
 #include "table/table_drawing.h"
@@ -50,6 +52,27 @@ constexpr int kCodeRole = Qt::UserRole; // the node's code
 constexpr int kTreeMinWidth = 180, kTreeMaxWidth = 420;
 constexpr int kTextRole = Qt::UserRole + 1; // a customised background's text, as stored
 constexpr int kImageClosed = 0, kImageOpen = 1, kImageBack = 2, kImageBackground = 3;
+
+// The margins of the page and the dialog around a tree and its preview.
+constexpr int kPageMargins = 60;
+
+// A picture tree and the caption of its preview (which names the chosen picture) share the
+// room of the screen: a name longer than its half scrolls the tree sideways (on a small screen,
+// longer than a width that leaves the preview beside it), or is shortened in the caption.
+int halfTheRoom(const QWidget* dialog) {
+    return (fnRoomForDialog(dialog).width() - kPageMargins) / 2;
+}
+int treeMaxWidth(const QWidget* dialog) {
+    return std::max(kTreeMaxWidth, halfTheRoom(dialog));
+}
+
+// The names of a tree's pictures, which its preview's caption shows (not its folders').
+QStringList pictureNames(const QTreeWidget* tree, bool (*isPicture)(int code)) {
+    QStringList names;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+        if (isPicture((*it)->data(0, kCodeRole).toInt())) names << (*it)->text(0);
+    return names;
+}
 
 // Draws a card with rounded corners: the three pixels of each corner keep what lay under them.
 void drawCardRounded(QImage& canvas, const QImage& card, QPoint at) {
@@ -142,10 +165,13 @@ QWidget* TfrmCustomize::buildDecksTab() {
         folder->sortChildren(0, Qt::AscendingOrder);
     }
     trvCardBack->sortItems(0, Qt::AscendingOrder);
-    fnFitTreeWidth(trvCardBack, kTreeMinWidth, kTreeMaxWidth);
+    fnFitTreeWidth(trvCardBack, kTreeMinWidth, treeMaxWidth(this));
     deckPreview = pictureLabel(sampleSize());
     grpDeck = new QGroupBox(QStringLiteral(" "));
-    (new QVBoxLayout(grpDeck))->addWidget(deckPreview);
+    // A caption wider than the picture leaves it in the middle of its group.
+    (new QVBoxLayout(grpDeck))->addWidget(deckPreview, 0, Qt::AlignHCenter);
+    fnFitCaptionWidth(grpDeck, pictureNames(trvCardBack, [](int code) { return code > 0; }),
+                      halfTheRoom(this));
     chkRandomDecks = new QCheckBox(QStringLiteral("Random &decks"));
 
     auto* page = new QWidget;
@@ -183,7 +209,7 @@ QWidget* TfrmCustomize::buildBackgroundsTab() {
 
     backgroundPreview = pictureLabel(sampleSize());
     grpBackground = new QGroupBox(QStringLiteral(" "));
-    (new QVBoxLayout(grpBackground))->addWidget(backgroundPreview);
+    (new QVBoxLayout(grpBackground))->addWidget(backgroundPreview, 0, Qt::AlignHCenter);
     btnColors = new QPushButton(QStringLiteral("C&olors..."));
     btnAddBackground = new QPushButton(QStringLiteral("A&dd a background..."));
     chkFade = new QCheckBox(QStringLiteral("&Fade background"));
@@ -333,7 +359,7 @@ void TfrmCustomize::previewDeckBack() {
         if (fnLoadImageFile(st, back, fnDeckBackName('B', code), fnScreenPictureScale()))
             deckBack = fnCopyPart(back, QRect(0, 0, 71, 96));
         QApplication::restoreOverrideCursor();
-        grpDeck->setTitle(item->text(0));
+        fnSetCaption(grpDeck, item->text(0));
     }
     showDeckPreview();
 }
@@ -409,7 +435,7 @@ void TfrmCustomize::backgroundSelected() {
     if (code == kBackgroundCustomized)
         v.customPath = fnBackgroundTextToPath(item->data(0, kTextRole).toByteArray().toStdString());
     fnPreviewBackground();
-    grpBackground->setTitle(item->text(0));
+    fnSetCaption(grpBackground, item->text(0));
     QApplication::restoreOverrideCursor();
 }
 
@@ -503,7 +529,18 @@ void TfrmCustomize::fnBuildCustomizedBackgroundsTree() {
                 kBackgroundPlaceholder, picture);
     root->setExpanded(true);
     syncFolderIcons();
-    fnFitTreeWidth(trvBackGround, kTreeMinWidth, kTreeMaxWidth);
+    // The placeholder counts while it is away: deleting the last background of the player's
+    // leaves the page as it was.
+    fnFitTreeWidth(trvBackGround, kTreeMinWidth, treeMaxWidth(this),
+                   {{QStringLiteral("(Double click to customize)"), 1}});
+    fnFitCaptionWidth(
+        grpBackground,
+        pictureNames(trvBackGround,
+                     [](int code) { return code >= 1 || code == kBackgroundCustomized; }),
+        halfTheRoom(this));
+    // The dialog fits itself again to what the page needs now, also where the page is wider
+    // than the dialog and scrolls.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
 void TfrmCustomize::addCustomizedBackground() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/game_selection.h"
+#include "app/text_utils.h"
 #include "platform/gui/qt_text.h"
 
 namespace kst {
@@ -35,7 +36,10 @@ void fnFillGameCombo(SharedState& st, QComboBox* combo, int id) {
 void fnFillGameListBox(SharedState& st, QListWidget* list, int id) {
     const std::vector<std::string> names = fnReadGameNames(st);
     list->clear();
-    list->addItems(qtList(names));
+    // A list shows the names as names: the blanks that fill a catalogue name to its width
+    // would only scroll it sideways.
+    for (const std::string& name : names)
+        list->addItem(fnQtText(fnTrimRight(name)));
     list->setCurrentRow(fnGameNameIndex(st, names, id));
 }
 

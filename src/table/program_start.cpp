@@ -10,6 +10,7 @@
 #include "app/sound_service.h"
 #include "app/text_utils.h"
 #include "platform/file_names.h"
+#include "platform/gui/button_style.h"
 #include "platform/gui/window_placement.h"
 #include "table/deal_animation.h"
 #include "table/main_window.h"
@@ -39,6 +40,7 @@ class FontDatabaseWarmUp {
 std::unique_ptr<TfrmMain> fnStartProgram(SharedState& st) {
     FontDatabaseWarmUp fonts;
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    fnUseRoomyButtons();
     const std::string picture =
         fnFileNameAnyCase(fnProgramPath(st, "Images\\" + std::string(kSplashPictureFile)));
     auto splash = std::make_unique<TfrmSplashForm>(QString::fromLocal8Bit(picture.c_str()));

@@ -1,21 +1,28 @@
-// The border, size and place of the dialogs drawn to a designed size, on a 1280 x 800 screen at
-// scale 1 and (run with the argument "x2") at Qt's scale factor 2: no resizing or maximising where
-// the border is fixed, the designed size unless the font needs more, never larger than the room
-// on the screen (the options scroll inside instead), and centred on the screen at the first
-// showing as at later ones.
+// The border, size and place of the dialogs and message boxes, on a 1280 x 800 screen at scale 1
+// and (run with the argument "x2") at Qt's scale factor 2: no resizing or maximising where the
+// border is fixed, the designed size unless the font needs more, never larger than the room on the
+// screen (the options scroll inside instead), nothing scrolled, cut or cramped where the screen
+// has room, and centred where they open, at the first showing as at later ones.
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLayout>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "app/custom_backgrounds.h"
 #include "app/game_catalogue.h"
 #include "app/game_def_file.h"
 #include "app/game_selection.h"
@@ -29,11 +36,14 @@
 #include "dialogs/dialog_size.h"
 #include "dialogs/favourites.h"
 #include "dialogs/game_chooser.h"
+#include "dialogs/msg_advice.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_small_dialogs.h"
 #include "dialogs/tips.h"
+#include "platform/gui/button_style.h"
 #include "platform/gui/card_library.h"
 #include "platform/gui/help_viewer.h"
+#include "platform/gui/qt_ui.h"
 #include "platform/gui/window_placement.h"
 #include "records/ui/all_games_window.h"
 #include "records/ui/clear_dialogs.h"
@@ -301,12 +311,141 @@ QRect screenArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// The frame's place once the placement has settled.
-QRect settledFrame(QDialog& d) {
-    d.show();
-    if (!QTest::qWaitForWindowExposed(&d)) return {};
+// Where a window stands as it opens, and once the placement has settled.
+struct Places {
+    QRect opened, settled;
+};
+
+// The frame's place as the window is shown, and after the placement has settled.
+Places shownPlaces(QWidget& w) {
+    Places p;
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) return p;
+    p.opened = w.frameGeometry();
     QTest::qWait(200);
-    return d.frameGeometry();
+    p.settled = w.frameGeometry();
+    return p;
+}
+
+// How far a frame's centre lies from the screen's.
+QPoint offCentre(const QRect& frame) {
+    return frame.center() - screenArea().center();
+}
+
+QString describe(const char* name, const Places& p) {
+    return QString("%1: opened at %2, settled at %3 on %4")
+        .arg(name, QDebug::toString(p.opened), QDebug::toString(p.settled),
+             QDebug::toString(screenArea()));
+}
+
+// Opens where it stays, whole on the screen and centred on it.
+void verifyCentred(const char* name, const Places& p) {
+    QVERIFY2(p.opened.isValid() && p.opened == p.settled, qPrintable(describe(name, p)));
+    QVERIFY2(screenArea().contains(p.settled), qPrintable(describe(name, p)));
+    const QPoint off = offCentre(p.settled);
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(describe(name, p)));
+}
+
+// A main window shown in the middle of the screen, which the placement centres the program's
+// windows on.
+bool showMainWindowInTheMiddle(QWidget& main) {
+    main.resize(500, 300);
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main)) return false;
+    main.move(main.pos() + screenArea().center() - main.frameGeometry().center());
+    if (!QTest::qWaitFor([&] { return main.frameGeometry().center() == screenArea().center(); }))
+        return false;
+    fnInstallWindowPlacement(&main, {});
+    return true;
+}
+
+// Every folder of a tree opened, each filled as the player opening it would fill it.
+void openEveryFolder(QTreeWidget* tree) {
+    for (bool opened = true; opened;) {
+        opened = false;
+        QList<QTreeWidgetItem*> closed;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->childCount() > 0 && !(*it)->isExpanded()) closed.append(*it);
+        for (QTreeWidgetItem* item : closed) {
+            item->setExpanded(true);
+            opened = true;
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+// The entries of the visible lists and trees of a window that do not show whole, without
+// scrolling sideways: wider than their row, or running past the view's edge.
+QStringList cutEntries(QWidget* window) {
+    QStringList cut;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        const bool listOrTree = qobject_cast<QListView*>(view) || qobject_cast<QTreeView*>(view);
+        if (!view->isVisible() || !listOrTree) continue;
+        if (auto* tree = qobject_cast<QTreeWidget*>(view)) openEveryFolder(tree);
+        QAbstractItemModel* model = view->model();
+        const int width = view->viewport()->width();
+        std::function<void(const QModelIndex&)> check = [&](const QModelIndex& parent) {
+            for (int r = 0; r < model->rowCount(parent); ++r) {
+                const QModelIndex index = model->index(r, 0, parent);
+                const QRect rect = view->visualRect(index);
+                const int need = view->sizeHintForIndex(index).width();
+                if (rect.width() < need || rect.left() + need > width)
+                    cut << QString("%1 (%2 of %3 at %4)")
+                               .arg(index.data().toString())
+                               .arg(need)
+                               .arg(rect.width())
+                               .arg(rect.left());
+                check(index);
+            }
+        };
+        check(QModelIndex());
+    }
+    return cut;
+}
+
+// Each tab of the window's notebooks in turn, and the window as it is when it has none.
+void forEveryPage(QWidget* window, const std::function<void()>& check) {
+    const QList<QTabWidget*> notebooks = window->findChildren<QTabWidget*>();
+    if (notebooks.isEmpty()) return check();
+    for (QTabWidget* notebook : notebooks)
+        for (int i = 0; i < notebook->count(); ++i) {
+            notebook->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            check();
+        }
+}
+
+// The room a button's caption has on each side, inside its width.
+constexpr int kCaptionRoom = 8;
+
+// The buttons whose caption runs closer than that to their edges.
+QStringList crampedButtons(QWidget* window) {
+    QStringList cramped;
+    for (const QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        QString caption = b->text();
+        caption.remove(QRegularExpression("&(?!&)"));
+        int need = b->fontMetrics().horizontalAdvance(caption) + 2 * kCaptionRoom;
+        if (!b->icon().isNull()) need += b->iconSize().width() + 4;
+        if (b->width() < need)
+            cramped << QString("%1 (%2 of %3)").arg(caption).arg(b->width()).arg(need);
+    }
+    return cramped;
+}
+
+// A window shown modally by `open`, as it opened and once settled, closed afterwards.
+Places modalPlaces(const std::function<void()>& open) {
+    Places p;
+    QTimer::singleShot(0, [&p] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !QTest::qWaitForWindowExposed(box)) return;
+        p.opened = box->frameGeometry();
+        QTest::qWait(200);
+        p.settled = box->frameGeometry();
+        box->close();
+    });
+    open();
+    return p;
 }
 
 } // namespace
@@ -335,11 +474,10 @@ class DialogSizesTest : public QObject {
 
     void dialogsHaveTheirBorderSizeAndPlace() {
         Program p;
+        // The main window in the middle of the screen: the dialogs centred on it are centred on
+        // the screen as well.
         QWidget main;
-        main.resize(500, 300);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        fnInstallWindowPlacement(&main, {});
+        QVERIFY(showMainWindowInTheMiddle(main));
         for (const Dialog& d : kDialogs) {
             std::unique_ptr<QDialog> dialog = d.make(p, &main);
             const Qt::WindowFlags flags = dialog->windowFlags();
@@ -351,26 +489,28 @@ class DialogSizesTest : public QObject {
                 QVERIFY2(!flags.testFlag(Qt::WindowContextHelpButtonHint), d.name);
             }
 
-            const QRect first = settledFrame(*dialog);
-            QVERIFY2(first.isValid(), d.name);
+            // Centred where it opens, at the first showing, and not moved afterwards.
+            const Places first = shownPlaces(*dialog);
+            verifyCentred(d.name, first);
             // Fixed also once shown and filled; a sizable one may still be dragged bigger.
             QVERIFY2((dialog->minimumSize() == dialog->maximumSize()) == d.fixed, d.name);
-            // Whole on the screen.
-            QVERIFY2(screenArea().contains(first),
-                     qPrintable(QString("%1: %2 in %3")
-                                    .arg(d.name)
-                                    .arg(QDebug::toString(first))
-                                    .arg(QDebug::toString(screenArea()))));
             const QSize room = fnRoomForDialog(dialog.get());
             QVERIFY2(dialog->width() <= room.width() && dialog->height() <= room.height(), d.name);
             qInfo("%s: %d x %d, frame %d x %d at %d, %d", d.name, dialog->width(), dialog->height(),
-                  first.width(), first.height(), first.left(), first.top());
-            // Where the screen has room, a body that may scroll shows whole.
-            if (auto* body = dialog->findChild<QScrollArea*>("kstScrollableBody");
-                body && dialog->width() < room.width() && dialog->height() < room.height())
-                QVERIFY2(body->horizontalScrollBar()->maximum() == 0 &&
-                             body->verticalScrollBar()->maximum() == 0,
-                         d.name);
+                  first.settled.width(), first.settled.height(), first.settled.left(),
+                  first.settled.top());
+            // A body laid out to show its content scrolls only the way the screen lacks room.
+            for (const QScrollArea* body : dialog->findChildren<QScrollArea*>())
+                if (body->isVisible() && body->widgetResizable()) {
+                    if (dialog->height() < room.height())
+                        QVERIFY2(body->verticalScrollBar()->maximum() == 0, d.name);
+                    if (dialog->width() < room.width())
+                        QVERIFY2(body->horizontalScrollBar()->maximum() == 0, d.name);
+                    // Not sideways just for the room of the scroll bar up and down.
+                    const int bar = body->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+                    const int sideways = body->horizontalScrollBar()->maximum();
+                    QVERIFY2(sideways == 0 || sideways > bar, d.name);
+                }
             if (d.designed.isValid()) {
                 const QSize designed = d.withFrame ? fnClientOfFrame(d.designed) : d.designed;
                 // The designed size, or more only where the screen has room and the content
@@ -380,12 +520,6 @@ class DialogSizesTest : public QObject {
                              dialog->height() > designed.height(),
                          d.name);
             }
-            if (d.centred) {
-                const QPoint off = first.center() - screenArea().center();
-                QVERIFY2(
-                    qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
-                    qPrintable(QString("%1 off by %2, %3").arg(d.name).arg(off.x()).arg(off.y())));
-            }
             // Every button of the dialog lies inside it, where the player can press it.
             for (const QPushButton* b : dialog->findChildren<QPushButton*>())
                 if (b->isVisible() && !b->parentWidget()->inherits("QScrollArea") &&
@@ -393,13 +527,175 @@ class DialogSizesTest : public QObject {
                     QVERIFY2(
                         dialog->rect().contains(QRect(b->mapTo(dialog.get(), QPoint()), b->size())),
                         d.name);
+            // No name in a list or tree is cut short and no caption touches its button's edges,
+            // on any page, where the screen leaves the dialog its room.
+            if (dialog->width() < room.width())
+                forEveryPage(dialog.get(), [&] {
+                    const QStringList cut = cutEntries(dialog.get());
+                    QVERIFY2(cut.isEmpty(),
+                             qPrintable(QString("%1: %2").arg(d.name, cut.join(", "))));
+                    const QStringList cramped = crampedButtons(dialog.get());
+                    QVERIFY2(cramped.isEmpty(),
+                             qPrintable(QString("%1: %2").arg(d.name, cramped.join(", "))));
+                });
 
             // A later showing stands where the first did.
             dialog->hide();
             QCoreApplication::processEvents();
-            QCOMPARE(settledFrame(*dialog), first);
+            const Places later = shownPlaces(*dialog);
+            QCOMPARE(later.opened, first.settled);
+            QCOMPARE(later.settled, first.settled);
             dialog->hide();
         }
+    }
+
+    // Message boxes and the advice box open centred on the window they answer (here in the
+    // middle of the screen), at their own size, from the first showing on and over a dialog
+    // as over the main window.
+    void boxesOpenCentredWhereTheyStay() {
+        Program p;
+        QWidget main;
+        QVERIFY(showMainWindowInTheMiddle(main));
+        QtUi ui;
+        ui.setParentWindow(&main);
+        UiServices& boxes = ui;
+        const std::string longText =
+            "Are you sure you want to clear the statistics for player: A player of thirty "
+            "letters\rfor game: Grandmother's Patience of the Forty Thieves Road X?";
+        struct Box {
+            const char* name;
+            std::function<void()> open;
+            enum Over { MainWindow, Dialog, Start } over = MainWindow;
+        };
+        const Box kBoxes[] = {
+            {"an information", [&] { boxes.showInfo("Statistics have been cleared."); }},
+            {"a long question", [&] { boxes.ask(longText, "", Buttons::YesNo, BoxIcon::Warning); }},
+            {"a question of three answers",
+             [&] { boxes.ask("Save the game?", "Quit", Buttons::YesNoCancel, BoxIcon::Question); }},
+            {"a stop", [&] { boxes.showStop("The file GAMES.DAT is missing.", "Error"); }},
+            {"an advice", [&] { fnShowAdvice(p.st, kColourAdviceText, "Test_Advice", 0, &main); }},
+            {"a question over a dialog",
+             [&] { boxes.ask(longText, "", Buttons::YesNo, BoxIcon::Warning); }, Box::Dialog},
+            // A message of the start, before the main window shows at its place.
+            {"a message of the start",
+             [&] { boxes.showInfo("Customized background image not found: /tmp/a.bmp"); },
+             Box::Start},
+        };
+        for (const Box& b : kBoxes)
+            for (int showing = 1; showing <= 2; ++showing) {
+                Places places;
+                if (b.over == Box::Dialog) {
+                    TfrmStatisCanc dialog(p.st, &main);
+                    QTimer::singleShot(0, [&] {
+                        places = modalPlaces(b.open);
+                        dialog.reject();
+                    });
+                    dialog.exec();
+                } else if (b.over == Box::Start) {
+                    const QPoint centred = main.pos();
+                    main.hide();
+                    main.move(screenArea().topLeft());
+                    places = modalPlaces(b.open);
+                    main.move(centred);
+                    main.show();
+                    QVERIFY(QTest::qWaitForWindowExposed(&main));
+                } else {
+                    places = modalPlaces(b.open);
+                }
+                verifyCentred(b.name, places);
+                if (QTest::currentTestFailed()) return;
+            }
+    }
+
+    // The backgrounds page keeps its shape: the options as wide with a short background of the
+    // player's as without one, the tree and the preview where they stand whichever name is
+    // chosen and after the last of the player's backgrounds is deleted, and every name and
+    // button in view without scrolling.
+    void theBackgroundsPageKeepsItsShape() {
+        Program p;
+        struct Shape {
+            int width = 0;
+            QRect tree, preview;
+            bool operator==(const Shape&) const = default;
+        };
+        const auto shapeOf = [](TfrmCustomize& d) {
+            const auto inDialog = [&d](QWidget* w) {
+                return QRect(w->mapTo(&d, QPoint()), w->size());
+            };
+            return Shape{d.width(), inDialog(d.trvBackGround), inDialog(d.grpBackground)};
+        };
+        IniFile ini = fnSettingsFile(p.st);
+        const std::string shortName = fnBackgroundPathToText("/tmp/a.bmp");
+        const std::string longName = fnBackgroundPathToText(
+            "/home/player/Pictures/Backgrounds/The garden of my grandmother in May.bmp");
+        // Whether the screen has room for the long name in the tree and in the caption beside
+        // it (at scale 1, not at scale 2).
+        const auto roomForLongNames = [&](TfrmCustomize& d) {
+            const int name = d.fontMetrics().horizontalAdvance(QString::fromStdString(longName));
+            return fnRoomForDialog(&d).width() >= 2 * name + 200;
+        };
+        const auto inView = [&](TfrmCustomize& d) {
+            auto* body = d.findChild<QScrollArea*>("kstScrollableBody");
+            QVERIFY(body);
+            // Where the screen leaves the dialog room to grow.
+            if (!roomForLongNames(d)) return;
+            QVERIFY2(cutEntries(&d).isEmpty(), qPrintable(cutEntries(&d).join(", ")));
+            QCOMPARE(body->horizontalScrollBar()->maximum(), 0);
+            const QRect add(d.btnAddBackground->mapTo(body->viewport(), QPoint()),
+                            d.btnAddBackground->size());
+            QVERIFY(add.left() >= 0 && add.right() < body->viewport()->width());
+        };
+        const auto opened = [&](const std::function<void(TfrmCustomize&)>& use) {
+            TfrmCustomize d(p.st, p.optionsHost());
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            d.notebook->setCurrentWidget(d.notebook->widget(3));
+            QCoreApplication::processEvents();
+            use(d);
+        };
+        Shape none;
+        opened([&](TfrmCustomize& d) {
+            none = shapeOf(d);
+            inView(d);
+        });
+
+        QVERIFY(fnAddCustomizedBackground(ini, shortName));
+        opened([&](TfrmCustomize& d) {
+            QCOMPARE(shapeOf(d), none);
+            inView(d);
+        });
+
+        QVERIFY(fnAddCustomizedBackground(ini, longName));
+        opened([&](TfrmCustomize& d) {
+            const Shape withLong = shapeOf(d);
+            inView(d);
+            for (const std::string& text : {longName, shortName}) {
+                const auto found = d.trvBackGround->findItems(
+                    QString::fromStdString(text), Qt::MatchExactly | Qt::MatchRecursive);
+                QCOMPARE(found.size(), 1);
+                d.trvBackGround->setCurrentItem(found.first());
+                QCoreApplication::processEvents();
+                QCOMPARE(shapeOf(d), withLong);
+                if (roomForLongNames(d))
+                    QCOMPARE(d.grpBackground->title(), QString::fromStdString(text));
+            }
+        });
+
+        // The short one deleted, then the long one: the placeholder comes back where the
+        // names stood.
+        opened([&](TfrmCustomize& d) {
+            for (const std::string& text : {shortName, longName}) {
+                const auto found = d.trvBackGround->findItems(
+                    QString::fromStdString(text), Qt::MatchExactly | Qt::MatchRecursive);
+                QCOMPARE(found.size(), 1);
+                d.trvBackGround->setCurrentItem(found.first());
+                d.deleteCustomizedBackground();
+                QCoreApplication::processEvents();
+                inView(d);
+            }
+            // The page lays itself out anew once the dialog has taken its size back.
+            QTRY_COMPARE(shapeOf(d), none);
+        });
     }
 
     // Where the options' tabs cannot show whole, they scroll inside the dialog, and OK, Cancel
@@ -444,6 +740,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     int count = int(args.size());
     QApplication app(count, args.data());
+    // The program's own buttons, as its start gives them.
+    fnUseRoomyButtons();
     DialogSizesTest test;
     return QTest::qExec(&test, count, args.data());
 }

@@ -1,4 +1,5 @@
-// The help window: topics by context number, the contents, links and going back.
+// The help window: topics by context number, the contents, links and going back, and the page
+// filling the window below its buttons.
 #include <QLabel>
 #include <QTextBrowser>
 #include <QtTest>
@@ -34,6 +35,19 @@ class HelpViewerTest : public QObject {
         QVERIFY(v.note()->isVisibleTo(&v));
         QVERIFY(v.showContext(3002)); // a page found again hides the note
         QVERIFY(!v.note()->isVisibleTo(&v));
+    }
+
+    // The page reaches the window's sides and bottom: no strip of the window runs beside or
+    // below it.
+    void thePageFillsTheWindowBelowItsButtons() {
+        HelpViewer v(kHelp);
+        v.showContext(3001);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        const QRect page(v.browser()->mapTo(&v, QPoint()), v.browser()->size());
+        QCOMPARE(page.left(), 0);
+        QCOMPARE(page.right(), v.rect().right());
+        QCOMPARE(page.bottom(), v.rect().bottom());
     }
 
     void linksAreFollowedAndBackReturns() {

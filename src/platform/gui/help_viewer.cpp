@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -51,9 +53,21 @@ HelpViewer::HelpViewer(const QString& helpDir, QWidget* parent)
     browser_->setSearchPaths({helpDir_});
     browser_->setOpenExternalLinks(false);
 
+    // The page fills the window to its edges, below the bar of buttons and a line, as a help
+    // topic does: no margin runs along the window's sides and bottom.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+    bar->setContentsMargins(margin, margin, margin, margin);
+    note_->setContentsMargins(margin, 0, margin, margin);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    browser_->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addLayout(bar);
     layout->addWidget(note_);
+    layout->addWidget(line);
     layout->addWidget(browser_);
 
     connect(contents, &QToolButton::clicked, this, &HelpViewer::showContents);
@@ -89,6 +103,9 @@ void HelpViewer::showPage(const QString& file) {
 }
 
 void HelpViewer::pageChanged() {
+    // The text keeps a margin of its own inside the page, which reaches the window's edges.
+    browser_->document()->setDocumentMargin(
+        style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this));
     // A page's first line is its heading, which names the window.
     const QString heading = browser_->document()->firstBlock().text().trimmed();
     const QString program = QStringLiteral("Kestrova 2000 Help");

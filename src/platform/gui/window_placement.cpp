@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -21,8 +22,20 @@ const char* const kGuessedFrame = "kstGuessedFrame";
 
 // The window manager's title bar holds an icon and three buttons beside the caption.
 constexpr int kTitleBarButtons = 130;
-// How long a window manager takes to frame a window that has just been shown.
-constexpr int kSettleMs = 100;
+// How long a window manager takes to frame a window that has just been shown, and how many
+// times as long it may take when it is busy; a window still unframed then has no frame.
+constexpr int kSettleMs = 100, kSettleTries = 10;
+
+// The frame the window manager last put around a window in its normal state, one of a fixed
+// size or one the player may resize (which may have a grip along its bottom).
+QMargins& lastNormalFrame(bool sizable = false) {
+    static QMargins fixed, resizable;
+    return sizable ? resizable : fixed;
+}
+
+bool sizable(const QWidget* w) {
+    return w->minimumSize() != w->maximumSize();
+}
 
 // What the window manager adds around the window; nothing while it is not framed.
 QMargins marginsOf(const QWidget* w) {
@@ -37,20 +50,35 @@ class WindowPlacement final : public QObject {
         : QObject(main), main_(main), freeArea_(std::move(freeArea)) {}
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && object->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(object);
-            if (managed(w)) {
-                placeNew(w);
-                // The window manager frames the window only as it shows, and a message box
-                // takes its size only then: the window is fitted again once it stands.
-                QPointer<QWidget> shown(w);
-                const QSize before = w->size();
-                QTimer::singleShot(kSettleMs, this, [this, shown, before] {
-                    if (shown && shown->isVisible()) settle(shown, shown->size() != before);
-                });
-            }
+        // A window shown again by the window manager (restored from an icon) stays where it was;
+        // one resized by the window manager or the player is theirs.
+        if (event->spontaneous() || !object->isWidgetType() || object == showing_) return false;
+        auto* w = static_cast<QWidget*>(object);
+        if (event->type() == QEvent::Resize) {
+            if (managed(w)) refitted(w, static_cast<QResizeEvent*>(event)->oldSize());
+            return false;
         }
-        return false;
+        if (event->type() != QEvent::Show || !managed(w)) return false;
+        // A window takes its size as it shows (a message box fits its text then, a dialog its
+        // filled content): it is placed once its own showing has run, before it reaches the
+        // screen, so that it opens where it stays from the first showing on.
+        QPointer<QWidget> shown(w);
+        {
+            QPointer<QObject> outer(showing_);
+            showing_ = w;
+            QCoreApplication::sendEvent(w, event);
+            showing_ = outer.data();
+        }
+        if (!shown || !shown->isVisible()) return true;
+        // Content filled as it showed is laid out, and the window fitted to it, now.
+        for (int round = 0; round < 2; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (!shown || !shown->isVisible()) return true;
+        placeNew(w);
+        // The window manager frames the window only as it shows: the window is fitted again
+        // once it stands.
+        settleLater(shown, w->size(), 0);
+        return true;
     }
 
   private:
@@ -61,11 +89,12 @@ class WindowPlacement final : public QObject {
                type == Qt::Drawer;
     }
 
-    // Before a window is framed: what the window manager adds around the main window, or, while
-    // that is not framed either (at the start), around a dialog.
-    QMargins estimatedMargins() const {
-        const QMargins m = marginsOf(main_);
-        return m.isNull() ? fnDialogFrame() : m;
+    // Before a window is framed: the frame the window manager last gave a window of its kind
+    // (of fixed size, or sizable), else what it added around the program's other windows, or,
+    // while none is framed (at the start), around a dialog.
+    QMargins estimatedMargins(const QWidget* w) const {
+        const QMargins seen = lastNormalFrame(sizable(w));
+        return seen.isNull() ? fnDialogFrame() : seen;
     }
     static QRect asRect(const QMargins& m) {
         return QRect(QPoint(m.left(), m.top()), QPoint(m.right(), m.bottom()));
@@ -106,11 +135,11 @@ class WindowPlacement final : public QObject {
     static bool framed(const QWidget* w) { return !marginsOf(w).isNull(); }
     QPoint frameTopLeft(const QWidget* w) const {
         if (framed(w)) return w->frameGeometry().topLeft();
-        const QMargins m = estimatedMargins();
+        const QMargins m = estimatedMargins(w);
         return w->pos() - QPoint(m.left(), m.top());
     }
     void moveFrame(QWidget* w, QPoint topLeft) const {
-        const QMargins m = framed(w) ? QMargins() : estimatedMargins();
+        const QMargins m = framed(w) ? QMargins() : estimatedMargins(w);
         w->move(topLeft + QPoint(m.left(), m.top()));
     }
 
@@ -121,7 +150,15 @@ class WindowPlacement final : public QObject {
         if (saved.isValid()) return saved.toPoint();
         const QString how = w->property(kPlacement).toString();
         if (how == QLatin1String("self")) return frameTopLeft(w);
-        const QRect around = how == QLatin1String("screen") ? screenArea() : main_->frameGeometry();
+        // Before the main window shows (a message of the start), its place is not yet the one
+        // it will take, nor while it is still turning maximised: the screen stands for it, as
+        // it does for a main window that fills it.
+        const bool mainFillsScreen =
+            main_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        const QRect around =
+            how == QLatin1String("screen") || !main_->isVisible() || mainFillsScreen
+                ? screenArea()
+                : main_->frameGeometry();
         return around.topLeft() +
                QPoint((around.width() - frame.width()) / 2, (around.height() - frame.height()) / 2);
     }
@@ -142,12 +179,36 @@ class WindowPlacement final : public QObject {
         }
     }
 
+    // A dialog of fixed size that the program fits again while it is open (to content it has
+    // gained) keeps its centre where it was, and stays whole on the screen.
+    void refitted(QWidget* w, QSize old) {
+        if (!w->isVisible() || !old.isValid() || old == w->size() ||
+            w->minimumSize() != w->maximumSize())
+            return;
+        const QSize grown = w->size() - old;
+        const QPoint at = frameTopLeft(w) - QPoint(grown.width() / 2, grown.height() / 2);
+        const QSize frame = w->size().grownBy(framed(w) ? marginsOf(w) : estimatedMargins(w));
+        moveFrame(w, fnKeepOnScreen(at, frame, screenArea(), lowestTop(at, frame)));
+    }
+
+    void settleLater(const QPointer<QWidget>& shown, QSize before, int tries) {
+        QTimer::singleShot(kSettleMs, this, [this, shown, before, tries] {
+            if (!shown || !shown->isVisible()) return;
+            // Placed for a frame it does not have yet, it would be placed afresh for none.
+            if (!framed(shown) && tries + 1 < kSettleTries)
+                return settleLater(shown, before, tries + 1);
+            settle(shown, shown->size() != before);
+        });
+    }
+
     // The window as shown, with its real frame: fitted to the room, kept on the screen and off
     // the toolbars; placed afresh when it took another size as it showed, or got another frame
     // than the one it was placed for.
     // A saved place is taken exactly once the real frame is known.
     void settle(QWidget* w, bool resized) {
         const QMargins m = marginsOf(w);
+        if (!m.isNull() && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            lastNormalFrame(sizable(w)) = m;
         shrinkToFit(w, m);
         const bool saved = w->property(kFramePlace).isValid();
         const QVariant guessed = w->property(kGuessedFrame);
@@ -159,13 +220,15 @@ class WindowPlacement final : public QObject {
 
     void placeNew(QWidget* w) {
         fitCaption(w);
-        shrinkToFit(w, estimatedMargins());
-        if (!framed(w)) w->setProperty(kGuessedFrame, asRect(estimatedMargins()));
-        place(w, w->size().grownBy(framed(w) ? marginsOf(w) : estimatedMargins()), false);
+        shrinkToFit(w, estimatedMargins(w));
+        if (!framed(w)) w->setProperty(kGuessedFrame, asRect(estimatedMargins(w)));
+        place(w, w->size().grownBy(framed(w) ? marginsOf(w) : estimatedMargins(w)), false);
     }
 
     QPointer<QWidget> main_;
     std::function<QRect()> freeArea_;
+    // The window whose show event is being delivered through the placement.
+    QObject* showing_ = nullptr;
 };
 
 } // namespace
@@ -197,14 +260,24 @@ QPoint fnKeepOnScreen(QPoint wanted, QSize frame, const QRect& screen, int lowes
 }
 
 QMargins fnDialogFrame() {
-    // The frame of a window already framed on this desktop; before there is one, a title bar
-    // and thin borders.
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowType() != Qt::SplashScreen &&
-            !(w->windowFlags() & Qt::FramelessWindowHint)) {
-            if (const QMargins m = marginsOf(w); !m.isNull()) return m;
-        }
-    return QMargins(4, 26, 4, 4);
+    // The frame of a dialog of fixed size already framed on this desktop, or the last one seen;
+    // else that of another window (one the player may resize may have a grip along its bottom,
+    // a maximised one may have lost its borders); before there is one, a title bar and thin
+    // borders.
+    QMargins other;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::SplashScreen ||
+            (w->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const QMargins m = marginsOf(w);
+        if (m.isNull()) continue;
+        const bool normal = !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (normal && !sizable(w)) return lastNormalFrame() = m;
+        if (normal) lastNormalFrame(true) = m;
+        if (other.isNull() || normal) other = m;
+    }
+    if (!lastNormalFrame().isNull()) return lastNormalFrame();
+    return other.isNull() ? QMargins(4, 26, 4, 4) : other;
 }
 
 QSize fnRoomForDialog(const QWidget* dialog) {

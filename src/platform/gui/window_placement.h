@@ -1,6 +1,7 @@
 // Where the program's secondary windows open, as the platform's own position rules placed them:
-// centred on the main window (or on the screen, for those that ask for it), every time they are
-// shown, always whole on the screen, and below the main window's menu and toolbars wherever they
+// centred on the main window (or on the screen, for those that ask for it and while the main
+// window is not shown yet), every time they are shown and at the size they take as they show,
+// always whole on the screen, and below the main window's menu and toolbars wherever they
 // fit there; and never so narrow that the window manager cuts their caption short.
 #pragma once
 

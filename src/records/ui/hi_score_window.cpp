@@ -19,6 +19,7 @@
 #include "app/text_utils.h"
 #include "dialogs/dialog_size.h"
 #include "dialogs/pick_lists.h"
+#include "dialogs/tree_width.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/qt_text.h"
 #include "records/hi_scores.h"
@@ -133,6 +134,7 @@ void TfrmHiScore::showEvent(QShowEvent* event) {
     if (lsbGames->count() == 0) {
         const QSignalBlocker quiet(lsbGames);
         fnFillGameListBox(st, lsbGames, gameToSelect);
+        fnFitListWidth(lsbGames);
         fillGrid();
     }
     QDialog::showEvent(event);
