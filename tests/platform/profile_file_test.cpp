@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -306,6 +307,63 @@ TEST(ProfileCache, AWriteIsReadBackAtOnce) {
     EXPECT_EQ(ini.readSection("A"), std::vector<std::string>{});
 }
 
+namespace {
+
+std::string keyNumber(int n) {
+    std::string key = "k"; // appended: GCC 12 warns falsely on "k" + string
+    key += std::to_string(n);
+    return key;
+}
+
+} // namespace
+
+TEST(ProfileCache, AFileIsReadOncePerChange) {
+    const auto readAll = [](const std::string& path) {
+        for (int n = 0; n < 30; ++n)
+            profileReadString(path, "A", keyNumber(n % 3), "");
+    };
+    struct Case {
+        const char* name;
+        bool aged; // the file's last change lies further back than any file clock's tick
+        std::function<void(const std::string&path)> before, reads;
+        uint64_t filesRead;
+    };
+    const Case cases[] = {
+        {"many reads", true, nullptr, readAll, 1},
+        {"many reads after our own write, at once", false,
+         [&](const std::string& p) { profileWriteString(p, "A", "k1", "mine"); }, readAll, 0},
+        {"a batch that reads between its changes, and its write", true, nullptr,
+         [](const std::string& p) {
+             ProfileBatch batch(p);
+             for (int n = 0; n < 20; ++n) {
+                 profileWriteString(p, "A", keyNumber(n), std::to_string(n));
+                 EXPECT_EQ(profileReadString(p, "A", keyNumber(n), ""), std::to_string(n));
+             }
+         },
+         1},
+        {"another copy's change", true,
+         [&](const std::string& p) {
+             readAll(p);
+             inAnotherProcess([&] {
+                 writeInPlace(p + ".new", "[A]\r\nk=other\r\n");
+                 std::filesystem::rename(p + ".new", p);
+             });
+         },
+         readAll, 1},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("CFG.DAT");
+        dir.write("CFG.DAT", "[A]\r\nk0=0\r\nk1=1\r\n[B]\r\nm=2\r\n");
+        std::optional<kst::testing::AgedFileTimes> aged;
+        if (c.aged) aged.emplace(int64_t(60) * 1'000'000'000);
+        if (c.before) c.before(path);
+        const uint64_t before = profileFilesRead();
+        c.reads(path);
+        EXPECT_EQ(profileFilesRead() - before, c.filesRead) << c.name;
+    }
+}
+
 TEST(ProfileCache, CoarseFileTimesNeverServeOrWriteBackAnOldVersion) {
     struct Case {
         const char* fileSystem;
@@ -331,6 +389,10 @@ TEST(ProfileCache, CoarseFileTimesNeverServeOrWriteBackAnOldVersion) {
         inAnotherProcess([&] { writeInPlace(path, "[A]\r\nk=3\r\n"); });
         ASSERT_TRUE(profileWriteString(path, "A", "j", "4")) << c.fileSystem;
         EXPECT_EQ(dir.read("CFG.DAT"), "[A]\r\nk=3\r\nj=4\r\n") << c.fileSystem;
+        // Nor on our own version, changed in place at once by another program.
+        inAnotherProcess([&] { writeInPlace(path, "[A]\r\nk=5\r\nj=4\r\n"); });
+        ASSERT_TRUE(profileWriteString(path, "A", "m", "6")) << c.fileSystem;
+        EXPECT_EQ(dir.read("CFG.DAT"), "[A]\r\nk=5\r\nj=4\r\nm=6\r\n") << c.fileSystem;
     }
 }
 
