@@ -34,21 +34,81 @@ bool fnWriteFavouriteGames(SharedState& st, const std::vector<std::string>& name
     return once.commit();
 }
 
-void fnRemoveFavouriteGame(SharedState& st, std::string_view name) {
-    const std::vector<std::string> names = fnReadFavouriteGames(st);
-    const std::string wanted = fnTrimRight(fnTrimLeft(name));
-    const auto gone = std::find_if(names.begin(), names.end(), [&](const std::string& value) {
-        return fnTrimRight(fnTrimLeft(value)) == wanted;
-    });
-    if (gone == names.end()) return;
-    // The later names move up one place, in one write of the file.
-    IniFile ini = fnSettingsFile(st);
-    const IniFile::Batch once = ini.batch();
-    for (int n = int(gone - names.begin()); n < int(names.size()); ++n) {
-        if (n > gone - names.begin())
-            ini.writeString(kSectionFavouriteGames, fnFavouriteKey(n - 1), names[size_t(n)]);
-        ini.deleteKey(kSectionFavouriteGames, fnFavouriteKey(n));
+namespace {
+
+// The names from "Game000" on, up to the first key that is missing or empty.
+std::vector<std::string> namesOf(const ProfileSectionValues& values) {
+    std::vector<std::string> names;
+    for (int n = 0; n < kFavouriteKeys; ++n) {
+        const std::string* name = profileSectionValue(values, fnFavouriteKey(n));
+        if (!name || name->empty()) break;
+        names.push_back(*name);
     }
+    return names;
+}
+
+// The index of a favourite's key ("Game" + 3 digits), or kFavouriteKeys for any other key.
+int keyIndex(std::string_view key) {
+    if (key.size() != 7 || !profileNamesEqual(key.substr(0, 4), "Game")) return kFavouriteKeys;
+    int index = 0;
+    for (char c : key.substr(4)) {
+        if (c < '0' || c > '9') return kFavouriteKeys;
+        index = index * 10 + (c - '0');
+    }
+    return index;
+}
+
+// The keys that make the section hold the names from "Game000" on, without gaps.
+std::vector<ProfileKeyChange> keysFor(const ProfileSectionValues& values,
+                                      const std::vector<std::string>& names) {
+    std::vector<ProfileKeyChange> keys;
+    const size_t count = std::min(names.size(), size_t(kFavouriteKeys));
+    for (size_t n = 0; n < count; ++n) {
+        const std::string key = fnFavouriteKey(int(n));
+        const std::string* stored = profileSectionValue(values, key);
+        if (!stored || *stored != names[n]) keys.push_back({key, names[n]});
+    }
+    return keys;
+}
+
+} // namespace
+
+bool fnChangeFavouriteGames(SharedState& st, const std::vector<std::string>& added,
+                            const std::vector<std::string>& removed) {
+    const auto edit = [added, removed](const ProfileSectionValues& values) {
+        std::vector<std::string> names = namesOf(values);
+        std::erase_if(names, [&](const std::string& name) {
+            return std::find(removed.begin(), removed.end(), name) != removed.end();
+        });
+        for (const std::string& name : added)
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+            return fnCompareTextNoCase(a, b) < 0;
+        });
+        // Every other key goes: the section holds the names alone, without gaps.
+        std::vector<ProfileKeyChange> keys = keysFor(values, names);
+        for (const auto& [key, value] : values)
+            if (keyIndex(key) >= int(names.size())) keys.push_back({key, std::nullopt});
+        return keys;
+    };
+    return fnSettingsFile(st).editSection(kSectionFavouriteGames, edit);
+}
+
+void fnRemoveFavouriteGame(SharedState& st, std::string_view name) {
+    // The later names move up one place, in one write of the file, on the list as it is then.
+    const auto edit = [wanted = fnTrimRight(fnTrimLeft(name))](const ProfileSectionValues& values) {
+        std::vector<std::string> names = namesOf(values);
+        const auto gone = std::find_if(names.begin(), names.end(), [&](const std::string& value) {
+            return fnTrimRight(fnTrimLeft(value)) == wanted;
+        });
+        if (gone == names.end()) return std::vector<ProfileKeyChange>{};
+        const size_t last = names.size() - 1;
+        names.erase(gone);
+        std::vector<ProfileKeyChange> keys = keysFor(values, names);
+        keys.push_back({fnFavouriteKey(int(last)), std::nullopt});
+        return keys;
+    };
+    fnSettingsFile(st).editSection(kSectionFavouriteGames, edit);
 }
 
 } // namespace kst

@@ -504,6 +504,63 @@ TEST(ProfileBatch, WritesOnceWhatSeparateWritesWould) {
     EXPECT_EQ(profileFilesWritten() - before, 1u);
 }
 
+TEST(ProfileBatch, ItsReadsSeeTheFileItWillWrite) {
+    struct Case {
+        const char* name;
+        const char* before;
+        std::function<void(IniFile&)> changes;
+        const char* after;
+    };
+    // An edit that counts the keys it is given into one more key.
+    const auto counted = [](const ProfileSectionValues& values) {
+        return std::vector<ProfileKeyChange>{{"count", std::to_string(values.size())},
+                                             {"gone", std::nullopt}};
+    };
+    const Case cases[] = {
+        {"a section erased brings up a later one of its name",
+         "[A]\r\nk=1\r\n[B]\r\nm=1\r\n[a]\r\nk=2\r\n",
+         [](IniFile& ini) {
+             ini.eraseSection("A");
+             ini.writeString("A", "n", "3");
+         },
+         "[B]\r\nm=1\r\n[a]\r\nk=2\r\nn=3\r\n"},
+        {"a section erased and written again goes to the end", "[A]\r\nk=1\r\n\r\n[B]\r\nm=1\r\n",
+         [](IniFile& ini) {
+             ini.eraseSection("A");
+             ini.writeString("A", "k", "2");
+             ini.writeString("B", "new", "x");
+         },
+         "[B]\r\nm=1\r\nnew=x\r\n\r\n[A]\r\nk=2\r\n"},
+        {"an edit works on the section as the earlier changes left it", "[A]\r\nk=1\r\ngone=1\r\n",
+         [&](IniFile& ini) {
+             ini.writeString("A", "m", "2");
+             ini.editSection("A", counted);
+             ini.editSection("New", counted);
+         },
+         "[A]\r\nk=1\r\nm=2\r\ncount=3\r\n\r\n[New]\r\ncount=0\r\n"},
+    };
+    const auto reads = [](IniFile& ini) {
+        std::vector<std::string> seen = ini.readSections();
+        for (const std::string& section : ini.readSections())
+            for (const auto& [key, value] : ini.readSectionValues(section))
+                seen.push_back(section + "." + key + "=" + value);
+        return seen;
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("CFG.DAT", c.before);
+        IniFile ini(dir.file("CFG.DAT"));
+        std::vector<std::string> inBatch;
+        {
+            const IniFile::Batch batch = ini.batch();
+            c.changes(ini);
+            inBatch = reads(ini);
+        }
+        EXPECT_EQ(dir.read("CFG.DAT"), c.after) << c.name;
+        EXPECT_EQ(inBatch, reads(ini)) << c.name;
+    }
+}
+
 TEST(ProfileBatch, KeepsWhatAnotherCopyWroteMeanwhile) {
     TempDir dir;
     const std::string path = dir.file("CFG.DAT");
