@@ -1,7 +1,5 @@
 #include "platform/profile_lines.h"
 
-#include <algorithm>
-
 #include "platform/cp1252.h"
 
 namespace kst::profile {
@@ -60,52 +58,101 @@ std::string folded(std::string_view name) {
     return out;
 }
 
-ParsedLines::ParsedLines(std::string fileBytes) : bytes(std::move(fileBytes)) {
-    lines.reserve(size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    for (std::string_view rest = bytes; !rest.empty();) {
-        size_t nl = rest.find('\n');
-        std::string_view raw = rest.substr(0, nl);
-        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        lines.push_back(classify(raw));
-    }
-    Section* current = nullptr;
-    std::pair<size_t, size_t>* later = nullptr;
-    const auto close = [&](size_t end) {
-        if (current) current->end = end;
-        if (later) later->second = end;
-        current = nullptr;
-        later = nullptr;
-    };
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != Line::Section) continue;
-        close(i);
-        headers.push_back(i);
-        auto [it, first] = sections.try_emplace(folded(lines[i].name));
-        if (first) {
-            current = &it->second;
-            current->begin = i;
-        } else {
-            later = &it->second.later.emplace_back(i, i);
-        }
-    }
-    close(lines.size());
+namespace {
+
+bool isBlankText(std::string_view s, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i)
+        if (!isBlank(s[i])) return false;
+    return true;
 }
 
-const ParsedLines::Section* ParsedLines::section(std::string_view name) const {
-    auto it = sections.find(folded(name));
-    return it == sections.end() ? nullptr : &it->second;
+// The bytes split at LF, a CR before the LF taken off each line.
+void splitLines(std::string_view bytes, Lines& out) {
+    while (!bytes.empty()) {
+        const size_t nl = bytes.find('\n');
+        std::string_view raw = bytes.substr(0, nl);
+        bytes.remove_prefix(nl == std::string_view::npos ? bytes.size() : nl + 1);
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        out.push_back(classify(raw));
+    }
+}
+
+// Every line of the bytes ends with CR LF.
+bool endsLinesWithCrLf(std::string_view bytes) {
+    if (!bytes.empty() && bytes.back() != '\n') return false;
+    for (size_t nl = bytes.find('\n'); nl != std::string_view::npos; nl = bytes.find('\n', nl + 1))
+        if (nl == 0 || bytes[nl - 1] != '\r') return false;
+    return true;
+}
+
+} // namespace
+
+void appendLines(std::string& out, std::string_view bytes) {
+    if (endsLinesWithCrLf(bytes)) {
+        out.append(bytes);
+        return;
+    }
+    Lines lines;
+    splitLines(bytes, lines);
+    for (const Line& line : lines) {
+        out.append(line.text);
+        out.append("\r\n");
+    }
+}
+
+FilePart::FilePart(std::string_view bytes, bool headed)
+    : bytes_(bytes), rest_(bytes), headed_(headed) {
+    if (!headed_) return;
+    const size_t nl = bytes.find('\n');
+    std::string_view text = bytes.substr(0, nl);
+    rest_.remove_prefix(nl == std::string_view::npos ? bytes.size() : nl + 1);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    header_ = classify(text);
+}
+
+const Lines& FilePart::body() const {
+    std::call_once(split_, [this] { splitLines(rest_, body_); });
+    return body_;
+}
+
+const Line* FilePart::key(std::string_view name) const {
+    const Lines& lines = body();
+    std::call_once(indexed_, [&] {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].kind == Line::Key) keys_.try_emplace(folded(lines[i].name), i);
+    });
+    const auto it = keys_.find(folded(name));
+    return it == keys_.end() ? nullptr : &lines[it->second];
+}
+
+ParsedLines::ParsedLines(std::string fileBytes) : bytes(std::move(fileBytes)) {
+    const std::string_view all = bytes;
+    size_t partStart = 0;
+    const auto endPart = [&](size_t end) {
+        const bool headed = !parts.empty();
+        const FilePart& part = parts.emplace_back(all.substr(partStart, end - partStart), headed);
+        if (headed) sections[folded(part.header().name)].push_back(parts.size() - 1);
+        partStart = end;
+    };
+    // A header is a line whose first character other than a blank is "[".
+    for (size_t at = all.find('['); at != std::string_view::npos;) {
+        const size_t previous = at == 0 ? std::string_view::npos : all.rfind('\n', at - 1);
+        const size_t lineStart = previous == std::string_view::npos ? 0 : previous + 1;
+        if (isBlankText(all, lineStart, at)) endPart(lineStart);
+        const size_t nl = all.find('\n', at);
+        at = nl == std::string_view::npos ? nl : all.find('[', nl + 1);
+    }
+    endPart(all.size());
+}
+
+const FilePart* ParsedLines::section(std::string_view name) const {
+    const auto it = sections.find(folded(name));
+    return it == sections.end() ? nullptr : &parts[it->second.front()];
 }
 
 const Line* ParsedLines::key(std::string_view sectionName, std::string_view name) const {
-    const Section* found = section(sectionName);
-    if (!found) return nullptr;
-    std::call_once(found->indexed, [&] {
-        for (size_t i = found->begin + 1; i < found->end; ++i)
-            if (lines[i].kind == Line::Key) found->keys.try_emplace(folded(lines[i].name), i);
-    });
-    auto it = found->keys.find(folded(name));
-    return it == found->keys.end() ? nullptr : &lines[it->second];
+    const FilePart* found = section(sectionName);
+    return found ? found->key(name) : nullptr;
 }
 
 } // namespace kst::profile

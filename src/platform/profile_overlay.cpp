@@ -58,17 +58,12 @@ const Overlay::Named* Overlay::touched(std::string_view name) const {
 Overlay::Named& Overlay::touch(std::string_view name) {
     auto [it, first] = named_.try_emplace(folded(name));
     if (!first) return it->second;
-    if (const ParsedLines::Section* found = base_->section(name)) {
-        const auto add = [&](size_t begin, size_t end) {
+    if (const auto found = base_->sections.find(it->first); found != base_->sections.end())
+        for (size_t part : found->second) {
             Occurrence& o = it->second.occurrences.emplace_back();
-            o.begin = begin;
-            o.end = end;
-            o.name = base_->lines[begin].name;
-        };
-        add(found->begin, found->end);
-        for (const auto& [begin, end] : found->later)
-            add(begin, end);
-    }
+            o.part = part;
+            o.name = base_->parts[part].header().name;
+        }
     return it->second;
 }
 
@@ -82,15 +77,23 @@ Overlay::Occurrence* Overlay::live(Named& named) {
     return const_cast<Occurrence*>(live(static_cast<const Named&>(named)));
 }
 
+namespace {
+
+Overlay::Body bodyOfPart(const FilePart& part) {
+    const Lines& lines = part.body();
+    return {lines.data(), lines.size(), true};
+}
+
+} // namespace
+
 Overlay::Body Overlay::bodyOf(const Occurrence& o) const {
     if (o.edited) return {o.body.data(), o.body.size(), true};
-    return {base_->lines.data() + o.begin + 1, o.end - o.begin - 1, true};
+    return bodyOfPart(base_->parts[o.part]);
 }
 
 Lines& Overlay::edit(Occurrence& o) {
     if (!o.edited) {
-        o.body.assign(base_->lines.begin() + ptrdiff_t(o.begin + 1),
-                      base_->lines.begin() + ptrdiff_t(o.end));
+        o.body = base_->parts[o.part].body();
         o.edited = true;
     }
     return o.body;
@@ -101,9 +104,8 @@ Overlay::Body Overlay::section(std::string_view name) const {
         const Occurrence* o = live(*named);
         return o ? bodyOf(*o) : Body{};
     }
-    const ParsedLines::Section* found = base_->section(name);
-    if (!found) return {};
-    return {base_->lines.data() + found->begin + 1, found->end - found->begin - 1, true};
+    const FilePart* found = base_->section(name);
+    return found ? bodyOfPart(*found) : Body{};
 }
 
 const Line* Overlay::key(std::string_view sectionName, std::string_view key) const {
@@ -117,26 +119,43 @@ const Line* Overlay::key(std::string_view sectionName, std::string_view key) con
 ProfileSectionValues Overlay::values(std::string_view sectionName) const {
     ProfileSectionValues out;
     const Body body = section(sectionName);
-    // A repeated key reads as its first occurrence, as a single read would.
+    // A repeated key reads as its first occurrence, as a single read would: a section as the file
+    // holds it has an index of its keys for that, an edited one gets one here.
+    const FilePart* part = nullptr;
+    if (const Named* named = touched(sectionName)) {
+        const Occurrence* o = live(*named);
+        if (o && !o->edited) part = &base_->parts[o->part];
+    } else {
+        part = base_->section(sectionName);
+    }
     std::unordered_map<std::string, size_t> first;
     for (size_t i = 0; i < body.size; ++i) {
         const Line& line = body.lines[i];
         if (line.kind != Line::Key || line.name.empty()) continue;
-        const size_t at = first.try_emplace(folded(line.name), i).first->second;
-        out.emplace_back(std::string(line.name), valueOf(body.lines[at]));
+        const Line& value = part
+                                ? *part->key(line.name)
+                                : body.lines[first.try_emplace(folded(line.name), i).first->second];
+        out.emplace_back(std::string(line.name), valueOf(value));
     }
     return out;
 }
 
+// Whether the part is a section a change erased or edited: which occurrence, if so.
+const Overlay::Occurrence* Overlay::changedPart(size_t index) const {
+    const FilePart& part = base_->parts[index];
+    if (!part.headed()) return nullptr;
+    if (const Named* named = touched(part.header().name))
+        for (const Occurrence& o : named->occurrences)
+            if (o.part == index && (o.erased || o.edited)) return &o;
+    return nullptr;
+}
+
 std::vector<std::string> Overlay::sectionNames() const {
     std::vector<std::string> names;
-    for (size_t header : base_->headers) {
-        const Line& line = base_->lines[header];
-        bool erased = false;
-        if (const Named* named = touched(line.name))
-            for (const Occurrence& o : named->occurrences)
-                if (o.begin == header) erased = o.erased;
-        if (!erased) names.emplace_back(line.name);
+    for (size_t i = 0; i < base_->parts.size(); ++i) {
+        const FilePart& part = base_->parts[i];
+        const Occurrence* changed = changedPart(i);
+        if (part.headed() && !(changed && changed->erased)) names.emplace_back(part.header().name);
     }
     for (const auto& [name, index] : added_) {
         const Occurrence& o = named_.at(name).occurrences[index];
@@ -219,39 +238,41 @@ bool Overlay::apply(const Change& change) {
     return changed;
 }
 
+namespace {
+
+// Whether the last line of what is written so far (every line ended by CR LF) is blank.
+bool lastLineBlank(const std::string& out) {
+    const size_t end = out.size() - 2;
+    const size_t nl = end == 0 ? std::string::npos : out.rfind('\n', end - 1);
+    const size_t start = nl == std::string::npos ? 0 : nl + 1;
+    return trimmed(std::string_view(out).substr(start, end - start)).empty();
+}
+
+} // namespace
+
 std::string Overlay::bytes() const {
     std::string out;
-    out.reserve(base_->bytes.size() + base_->lines.size() + 256);
-    bool any = false, lastBlank = false;
+    out.reserve(base_->bytes.size() + 256);
     const auto emit = [&](std::string_view text) {
         out += text;
         out += "\r\n";
-        any = true;
-        lastBlank = trimmed(text).empty();
     };
-    const Lines& lines = base_->lines;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Occurrence* changed = nullptr;
-        if (lines[i].kind == Line::Section)
-            if (const Named* named = touched(lines[i].name))
-                for (const Occurrence& o : named->occurrences)
-                    if (o.begin == i && (o.erased || o.edited)) changed = &o;
+    for (size_t i = 0; i < base_->parts.size(); ++i) {
+        const FilePart& part = base_->parts[i];
+        const Occurrence* changed = changedPart(i);
         if (!changed) {
-            emit(lines[i].text);
-            continue;
-        }
-        if (!changed->erased) {
-            emit(lines[i].text);
+            appendLines(out, part.bytes());
+        } else if (!changed->erased) {
+            emit(part.header().text);
             for (const Line& line : changed->body)
                 emit(line.text);
         }
-        i = changed->end - 1;
     }
     for (const auto& [name, index] : added_) {
         const Occurrence& o = named_.at(name).occurrences[index];
         if (o.erased) continue;
         // A blank line sets a new section apart from what comes before it.
-        if (any && !lastBlank) emit("");
+        if (!out.empty() && !lastLineBlank(out)) emit("");
         emit(concat({"[", o.name, "]"}));
         for (const Line& line : o.body)
             emit(line.text);

@@ -54,11 +54,11 @@ class Overlay {
     std::string bytes() const;
 
   private:
-    // One section of a name: one the file holds (begin and end of its lines), or one a change
-    // added at the end of the file.
+    // One section of a name: one the file holds (its part), or one a change added at the end of
+    // the file.
     struct Occurrence {
         static constexpr size_t kAdded = size_t(-1);
-        size_t begin = kAdded, end = kAdded;
+        size_t part = kAdded;
         std::string name; // as its header spells it
         bool erased = false;
         bool edited = false;
@@ -73,6 +73,7 @@ class Overlay {
     static const Occurrence* live(const Named& named);
     static Occurrence* live(Named& named);
     Body bodyOf(const Occurrence& occurrence) const;
+    const Occurrence* changedPart(size_t index) const;
     Lines& edit(Occurrence& occurrence);
     bool set(std::string_view section, std::string_view key, std::string_view value);
     bool deleteKey(std::string_view section, std::string_view key);

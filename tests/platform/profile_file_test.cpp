@@ -145,6 +145,12 @@ TEST(ProfileWrite, WhereUpdatesAndNewEntriesGo) {
          "[A]\r\nk=x  [B]\r\n"},
         {"8-bit bytes unchanged", "", "Users", "User001", "Andr\xE9",
          "[Users]\r\nUser001=Andr\xE9\r\n"},
+        {"a \"[\" inside a line starts no section", "[A]\r\nk=[x]\r\n m[=1\r\n", "A", "n", "2",
+         "[A]\r\nk=[x]\r\n m[=1\r\nn=2\r\n"},
+        {"an indented header, the last line without its end", "  [A]\nk=1", "a", "k", "2",
+         "  [A]\r\nk=2\r\n"},
+        {"a new section after a last line without its end", "[A]\r\nk=1", "B", "x", "y",
+         "[A]\r\nk=1\r\n\r\n[B]\r\nx=y\r\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
