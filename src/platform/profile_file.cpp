@@ -72,9 +72,9 @@ class ParsedFiles {
             if (kept.stamp.device == stamp->device && kept.stamp.inode == stamp->inode &&
                 kept.stamp.size == stamp->size) {
                 ++filesRead;
+                // Found as kept: as good as read now, and still ours when it was.
                 if (auto same = fnStampIfHolds(path, kept.parsed->bytes)) {
                     kept.stamp = *same;
-                    kept.ours = false;
                     return kept.parsed;
                 }
             }
@@ -141,6 +141,8 @@ bool write(const std::string& path, const Changes& changes) {
         file.apply(change);
     if (!file.changed()) return true;
     std::string out = file.bytes();
+    if (out == file.base()->bytes) return true; // changes that undid each other
+
     ++filesWritten;
     std::optional<FileStamp> written;
     if (!fnWriteFileAtomic(path, out, &written)) {
