@@ -11,15 +11,54 @@ std::string fnFavouriteKey(int n) {
     return "Game" + fnIntToZeroPadStr(n, 3);
 }
 
-std::vector<std::string> fnReadFavouriteGames(SharedState& st) {
-    const IniFile ini = fnSettingsFile(st);
+namespace {
+
+// The index of a favourite's key ("Game" + 3 digits), or kFavouriteKeys for any other key.
+int keyIndex(std::string_view key) {
+    if (key.size() != 7 || !profileNamesEqual(key.substr(0, 4), "Game")) return kFavouriteKeys;
+    int index = 0;
+    for (char c : key.substr(4)) {
+        if (c < '0' || c > '9') return kFavouriteKeys;
+        index = index * 10 + (c - '0');
+    }
+    return index;
+}
+
+// The value of every favourite's key, by index; nullptr for a key that is not there.
+std::vector<const std::string*> byIndex(const ProfileSectionValues& values) {
+    std::vector<const std::string*> stored(kFavouriteKeys, nullptr);
+    for (const auto& [key, value] : values)
+        if (const int n = keyIndex(key); n < kFavouriteKeys && !stored[size_t(n)])
+            stored[size_t(n)] = &value;
+    return stored;
+}
+
+// The names from "Game000" on, up to the first key that is missing or empty.
+std::vector<std::string> namesOf(const ProfileSectionValues& values) {
     std::vector<std::string> names;
-    for (int n = 0; n < kFavouriteKeys; ++n) {
-        std::string name = ini.readString(kSectionFavouriteGames, fnFavouriteKey(n), "");
-        if (name.empty()) break;
-        names.push_back(std::move(name));
+    for (const std::string* name : byIndex(values)) {
+        if (!name || name->empty()) break;
+        names.push_back(*name);
     }
     return names;
+}
+
+// The keys that make the section hold the names from "Game000" on, without gaps.
+std::vector<ProfileKeyChange> keysFor(const ProfileSectionValues& values,
+                                      const std::vector<std::string>& names) {
+    std::vector<ProfileKeyChange> keys;
+    const std::vector<const std::string*> stored = byIndex(values);
+    const size_t count = std::min(names.size(), size_t(kFavouriteKeys));
+    for (size_t n = 0; n < count; ++n)
+        if (!stored[n] || *stored[n] != names[n])
+            keys.push_back({fnFavouriteKey(int(n)), names[n]});
+    return keys;
+}
+
+} // namespace
+
+std::vector<std::string> fnReadFavouriteGames(SharedState& st) {
+    return namesOf(fnSettingsFile(st).readSectionValues(kSectionFavouriteGames));
 }
 
 bool fnWriteFavouriteGames(SharedState& st, const std::vector<std::string>& names) {
@@ -33,45 +72,6 @@ bool fnWriteFavouriteGames(SharedState& st, const std::vector<std::string>& name
             return false;
     return once.commit();
 }
-
-namespace {
-
-// The names from "Game000" on, up to the first key that is missing or empty.
-std::vector<std::string> namesOf(const ProfileSectionValues& values) {
-    std::vector<std::string> names;
-    for (int n = 0; n < kFavouriteKeys; ++n) {
-        const std::string* name = profileSectionValue(values, fnFavouriteKey(n));
-        if (!name || name->empty()) break;
-        names.push_back(*name);
-    }
-    return names;
-}
-
-// The index of a favourite's key ("Game" + 3 digits), or kFavouriteKeys for any other key.
-int keyIndex(std::string_view key) {
-    if (key.size() != 7 || !profileNamesEqual(key.substr(0, 4), "Game")) return kFavouriteKeys;
-    int index = 0;
-    for (char c : key.substr(4)) {
-        if (c < '0' || c > '9') return kFavouriteKeys;
-        index = index * 10 + (c - '0');
-    }
-    return index;
-}
-
-// The keys that make the section hold the names from "Game000" on, without gaps.
-std::vector<ProfileKeyChange> keysFor(const ProfileSectionValues& values,
-                                      const std::vector<std::string>& names) {
-    std::vector<ProfileKeyChange> keys;
-    const size_t count = std::min(names.size(), size_t(kFavouriteKeys));
-    for (size_t n = 0; n < count; ++n) {
-        const std::string key = fnFavouriteKey(int(n));
-        const std::string* stored = profileSectionValue(values, key);
-        if (!stored || *stored != names[n]) keys.push_back({key, names[n]});
-    }
-    return keys;
-}
-
-} // namespace
 
 bool fnChangeFavouriteGames(SharedState& st, const std::vector<std::string>& added,
                             const std::vector<std::string>& removed) {
