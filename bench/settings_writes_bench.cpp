@@ -98,4 +98,23 @@ void BM_NewDealRecentNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_NewDealRecentNumbers)->Apply(fileSizes);
 
+// An action that reads between its changes, as the start's check of the settings does: 57
+// changes of one batch, each read back before the next.
+void BM_BatchReadsBetweenWrites(benchmark::State& state) {
+    SettingsFolder settings(state.range(0));
+    IniFile ini(settings.file);
+    int n = 0;
+    const uint64_t before = profileFilesWritten();
+    for (auto _ : state) {
+        const IniFile::Batch once = ini.batch();
+        for (int key = 0; key < 57; ++key) {
+            const std::string name = "Key" + std::to_string(key);
+            ini.writeString("Preference", name, std::to_string(n++));
+            benchmark::DoNotOptimize(ini.readString("Preference", name, ""));
+        }
+    }
+    report(state, settings, before);
+}
+BENCHMARK(BM_BatchReadsBetweenWrites)->Apply(fileSizes);
+
 } // namespace

@@ -37,37 +37,56 @@ bool fnStorableBackgroundPath(const std::string& path) {
     return true;
 }
 
-std::vector<std::string> fnReadCustomizedBackgrounds(const IniFile& ini) {
+namespace {
+
+// The entries from index 000 on, up to the first missing or empty one, trailing blanks removed.
+std::vector<std::string> entriesOf(const ProfileSectionValues& values) {
     std::vector<std::string> out;
     for (int i = 0; i < kMaxCustomizedBackgrounds; ++i) {
-        std::string value = fnTrimRight(ini.readString(kSectionCustomBackgrounds, keyOf(i), ""));
-        if (value.empty()) break;
-        out.push_back(std::move(value));
+        const std::string* value = profileSectionValue(values, keyOf(i));
+        std::string entry = value ? fnTrimRight(*value) : std::string();
+        if (entry.empty()) break;
+        out.push_back(std::move(entry));
     }
     return out;
 }
 
+} // namespace
+
+std::vector<std::string> fnReadCustomizedBackgrounds(const IniFile& ini) {
+    return entriesOf(ini.readSectionValues(kSectionCustomBackgrounds));
+}
+
 bool fnAddCustomizedBackground(IniFile& ini, const std::string& text) {
     if (!fnStorableBackgroundPath(text)) return false;
-    for (int i = 0; i < kMaxCustomizedBackgrounds; ++i)
-        if (ini.readString(kSectionCustomBackgrounds, keyOf(i), "").empty())
-            return ini.writeString(kSectionCustomBackgrounds, keyOf(i), text);
-    return false;
+    if (fnReadCustomizedBackgrounds(ini).size() >= size_t(kMaxCustomizedBackgrounds)) return false;
+    // Under the first free index of the list as it is when written.
+    return ini.editSection(kSectionCustomBackgrounds, [text](const ProfileSectionValues& values) {
+        std::vector<ProfileKeyChange> keys;
+        for (int i = 0; i < kMaxCustomizedBackgrounds && keys.empty(); ++i) {
+            const std::string* value = profileSectionValue(values, keyOf(i));
+            if (!value || value->empty()) keys.push_back({keyOf(i), text});
+        }
+        return keys;
+    });
 }
 
 void fnDeleteCustomizedBackground(IniFile& ini, const std::string& text) {
-    const std::vector<std::string> entries = fnReadCustomizedBackgrounds(ini);
-    // The later entries move up, in one write of the file.
-    const IniFile::Batch once = ini.batch();
-    const std::string gone = fnTrimRight(text);
-    int next = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] == gone) continue;
-        if (int(i) != next) ini.writeString(kSectionCustomBackgrounds, keyOf(next), entries[i]);
-        ++next;
-    }
-    for (int i = next; i < int(entries.size()); ++i)
-        ini.deleteKey(kSectionCustomBackgrounds, keyOf(i));
+    // The later entries move up, in one write of the file, on the list as it is then.
+    ini.editSection(kSectionCustomBackgrounds,
+                    [gone = fnTrimRight(text)](const ProfileSectionValues& values) {
+                        const std::vector<std::string> entries = entriesOf(values);
+                        std::vector<ProfileKeyChange> keys;
+                        int next = 0;
+                        for (size_t i = 0; i < entries.size(); ++i) {
+                            if (entries[i] == gone) continue;
+                            if (int(i) != next) keys.push_back({keyOf(next), entries[i]});
+                            ++next;
+                        }
+                        for (int i = next; i < int(entries.size()); ++i)
+                            keys.push_back({keyOf(i), std::nullopt});
+                        return keys;
+                    });
 }
 
 } // namespace kst

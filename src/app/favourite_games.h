@@ -20,6 +20,13 @@ std::vector<std::string> fnReadFavouriteGames(SharedState& st);
 // Replaces the whole section with these names, "Game000" first. False when the settings file
 // refused a write (reported once by the file).
 bool fnWriteFavouriteGames(SharedState& st, const std::vector<std::string>& names);
+// The favourites editor's OK: the names taken out leave the list as it is in the file when it is
+// written, the names added join it (once), and the list is written sorted without regard to case,
+// from "Game000" on, with no other key left in the section (so a list stored in another order is
+// sorted even when nothing was added or taken out). False when the settings file refused
+// the write (reported once by the file).
+bool fnChangeFavouriteGames(SharedState& st, const std::vector<std::string>& added,
+                            const std::vector<std::string>& removed);
 // Takes the first entry (up to the first missing or empty key) naming the game out of the list:
 // every later entry moves up one key. The rest of the section and of the file stays as it was.
 void fnRemoveFavouriteGame(SharedState& st, std::string_view name);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/favourite_games.h"
 #include "app/game_catalogue.h"
@@ -130,7 +131,8 @@ TfrmFavorite::TfrmFavorite(SharedState& state, QWidget* parent) : QDialog(parent
     fnFillGameListBox(st, &all, -1);
     for (int i = 0; i < all.count(); ++i)
         lbAll->addName(fnQtText(fnTrimRight(fnBytesText(all.item(i)->text()))));
-    for (const std::string& name : fnReadFavouriteGames(st))
+    stored_ = fnReadFavouriteGames(st);
+    for (const std::string& name : stored_)
         if (fnGameNumberFromName(st, name) >= 0) lbSelected->addName(fnQtText(name));
     for (int i = 0; i < lbSelected->count(); ++i) {
         const auto same = lbAll->findItems(lbSelected->item(i)->text(),
@@ -162,10 +164,18 @@ void TfrmFavorite::move(GameNameList* from, GameNameList* to) {
 }
 
 void TfrmFavorite::save() {
-    std::vector<std::string> names;
+    std::vector<std::string> names, added, removed;
     for (int i = 0; i < lbSelected->count(); ++i)
         names.push_back(fnBytesText(lbSelected->item(i)->text()));
-    fnWriteFavouriteGames(st, names);
+    const auto in = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    // Names that name no game were left out of the list at the opening: they go too.
+    for (const std::string& name : stored_)
+        if (!in(names, name)) removed.push_back(name);
+    for (const std::string& name : names)
+        if (!in(stored_, name)) added.push_back(name);
+    fnChangeFavouriteGames(st, added, removed);
     if (onSaved) onSaved();
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QListWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QPushButton;
 
@@ -55,6 +57,9 @@ class TfrmFavorite final : public QDialog {
     void save();
 
     SharedState& st;
+    // The favourites as the file held them at the opening: OK writes what the player changed in
+    // them, so that another running copy's changes made meanwhile stay.
+    std::vector<std::string> stored_;
 };
 
 } // namespace kst

@@ -36,10 +36,13 @@ FileStamp stampOf(const struct stat& sb, int64_t clockBefore) {
 
 } // namespace
 
+bool fnSameFileVersion(const FileStamp& a, const FileStamp& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modifiedNs == b.modifiedNs && a.changedNs == b.changedNs;
+}
+
 bool fnStampStillHolds(const FileStamp& kept, const FileStamp& now) {
-    return kept.settled && kept.device == now.device && kept.inode == now.inode &&
-           kept.size == now.size && kept.modifiedNs == now.modifiedNs &&
-           kept.changedNs == now.changedNs;
+    return kept.settled && fnSameFileVersion(kept, now);
 }
 
 std::optional<FileStamp> fnFileStamp(const std::string& path) {

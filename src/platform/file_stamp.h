@@ -24,6 +24,9 @@ struct FileStamp {
     bool settled = false;
 };
 
+// True when the two stamps name one file with the same size and times: the same version, unless a
+// change came within the tick of the file times (see settled).
+bool fnSameFileVersion(const FileStamp& a, const FileStamp& b);
 // True when the file is still the version a settled stamp was taken of.
 bool fnStampStillHolds(const FileStamp& kept, const FileStamp& now);
 

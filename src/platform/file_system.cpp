@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -64,7 +65,30 @@ std::optional<std::string> fnReadWholeFile(const std::string& path) {
     return std::move(read->bytes);
 }
 
-bool fnWriteFileAtomic(const std::string& path, std::string_view bytes) {
+std::optional<std::string> fnLinkTarget(const std::string& path) {
+    // As many links as the system itself follows in one path.
+    constexpr int kMostLinks = 40;
+    std::string at = path;
+    for (int n = 0; n <= kMostLinks; ++n) {
+        struct stat sb;
+        if (::lstat(at.c_str(), &sb) != 0 || !S_ISLNK(sb.st_mode)) return at;
+        std::string target(size_t(std::max<off_t>(sb.st_size, 4095)) + 1, '\0');
+        const ssize_t length = ::readlink(at.c_str(), target.data(), target.size());
+        if (length < 0 || size_t(length) == target.size()) return at;
+        target.resize(size_t(length));
+        at = !target.empty() && target.front() == '/' ? target : withSlash(folderOf(at)) + target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+bool fnWriteFileAtomic(const std::string& linkOrFile, std::string_view bytes,
+                       std::optional<FileStamp>* written) {
+    if (written) written->reset();
+    // Through a link, its target is replaced: renamed over, the link would become a file.
+    const std::optional<std::string> target = fnLinkTarget(linkOrFile);
+    if (!target) return false;
+    const std::string& path = *target;
     struct stat old;
     bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
@@ -79,10 +103,20 @@ bool fnWriteFileAtomic(const std::string& path, std::string_view bytes) {
     int fd = ::mkstemp(slot.data());
     if (fd < 0) return false;
     mode_t mode = exists ? (old.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    struct stat made {};
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0 &&
+              ::fstat(fd, &made) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) ok = false, error = errno;
-    if (ok && ::rename(slot.c_str(), path.c_str()) == 0) return true;
+    if (ok && ::rename(slot.c_str(), path.c_str()) == 0) {
+        if (written) {
+            // Stamped after the rename, which changes the file's change time.
+            auto now = fnFileStamp(path);
+            if (now && now->device == uint64_t(made.st_dev) && now->inode == uint64_t(made.st_ino))
+                *written = now;
+        }
+        return true;
+    }
     if (ok) error = errno;
     ::unlink(slot.c_str());
     errno = error;

@@ -1,11 +1,14 @@
 // Files and folders as the program needs them. Every write of a whole file goes through a
 // temporary file beside it and a rename, so a crash or a full disk midway leaves the old file
-// whole.
+// whole. A file that is a symbolic link is written through the link: the file it leads to is
+// replaced and the link stays a link.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_stamp.h"
 
 namespace kst {
 
@@ -19,10 +22,18 @@ bool fnDeleteFile(const std::string& path);
 
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> fnReadWholeFile(const std::string& path);
-// Replaces (or creates) the file with the bytes: a temporary file in the same folder, written and
-// flushed, is renamed over the old one. False, with the old file untouched, on any failure; an
-// existing file that may not be written counts as a failure. After a failure errno tells why.
-bool fnWriteFileAtomic(const std::string& path, std::string_view bytes);
+// The file a path leads to: the path itself, or, for a symbolic link, the end of its chain of links
+// (a link's relative target counts from the link's folder), whether that file exists or not.
+// Nothing, with errno ELOOP, for a chain that goes round or is too long.
+std::optional<std::string> fnLinkTarget(const std::string& path);
+
+// Replaces (or creates) the file with the bytes: a temporary file in the folder of the file the
+// path leads to (fnLinkTarget), written and flushed, is renamed over it. False, with the old file
+// untouched, on any failure; an existing file that may not be written counts as a failure. After
+// a failure errno tells why. On success, written (when given) gets the stamp of the file now at
+// the path when it is still the one written, and nothing when another writer replaced it at once.
+bool fnWriteFileAtomic(const std::string& path, std::string_view bytes,
+                       std::optional<FileStamp>* written = nullptr);
 // Its temporary file is named this + the writer's process id + "-" + six characters.
 inline constexpr std::string_view kAtomicWritePrefix = ".kst-write-";
 

@@ -11,131 +11,49 @@
 #include "platform/file_stamp.h"
 #include "platform/file_system.h"
 #include "platform/profile_lock.h"
+#include "platform/profile_overlay.h"
 
 namespace kst {
 
+using profile::Change;
+using profile::Changes;
+using profile::Line;
+using profile::Overlay;
+using profile::ParsedLines;
+
 namespace {
 
-struct Line {
-    enum Kind { Other, Section, Key };
-    std::string text;
-    Kind kind = Other;
-    std::string name;
-};
-
-using Lines = std::vector<Line>;
-
-// Joins the pieces of a line. (Built by appending: GCC 12 warns falsely on "[" + string.)
-std::string concat(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (std::string_view part : parts)
-        out.append(part);
-    return out;
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-Line classify(std::string text) {
-    Line line;
-    std::string_view t = trimmed(text);
-    if (!t.empty() && t.front() == '[') {
-        size_t close = t.find(']');
-        line.kind = Line::Section;
-        line.name =
-            std::string(trimmed(t.substr(1, close == std::string_view::npos ? t.npos : close - 1)));
-    } else if (size_t eq = t.find('='); eq != std::string_view::npos) {
-        line.kind = Line::Key;
-        line.name = std::string(trimmed(t.substr(0, eq)));
-    }
-    line.text = std::move(text);
-    return line;
-}
-
-Lines parse(std::string_view bytes) {
-    Lines lines;
-    while (!bytes.empty()) {
-        size_t nl = bytes.find('\n');
-        std::string_view raw = bytes.substr(0, nl);
-        bytes.remove_prefix(nl == std::string_view::npos ? bytes.size() : nl + 1);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        lines.push_back(classify(std::string(raw)));
-    }
-    return lines;
-}
-
-// A name as lookups compare it: the letters of the code page in upper case.
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        c = char(fnCp1252UpperCase(static_cast<unsigned char>(c)));
-    return out;
-}
-
-// A file's lines with the place of the first section of every name and of the first key of every
-// name in it, so that a lookup costs the same in a file of a megabyte as in one of a few lines.
-struct ParsedLines {
-    struct Section {
-        size_t begin = 0, end = 0; // the header line and one past the section's last line
-        std::unordered_map<std::string, size_t> keys;
-    };
-    Lines lines;
-    std::unordered_map<std::string, Section> sections;
-
-    explicit ParsedLines(Lines parsed) : lines(std::move(parsed)) {
-        Section* current = nullptr;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const Line& line = lines[i];
-            if (line.kind == Line::Section) {
-                if (current) current->end = i;
-                auto [it, first] = sections.try_emplace(folded(line.name));
-                current = first ? &it->second : nullptr;
-                if (current) current->begin = i;
-            } else if (line.kind == Line::Key && current) {
-                current->keys.try_emplace(folded(line.name), i);
-            }
-        }
-        if (current) current->end = lines.size();
-    }
-
-    const Section* section(std::string_view name) const {
-        auto it = sections.find(folded(name));
-        return it == sections.end() ? nullptr : &it->second;
-    }
-    const Line* key(std::string_view sectionName, std::string_view name) const {
-        const Section* found = section(sectionName);
-        if (!found) return nullptr;
-        auto it = found->keys.find(folded(name));
-        return it == found->keys.end() ? nullptr : &lines[it->second];
-    }
-};
+std::atomic<uint64_t> filesWritten{0}, filesRead{0};
 
 // Every file is parsed once and served from memory while the file on disk stays the version
-// read; a write of ours, or anyone's change to the file, makes the next access read it again.
-// A stamp too young to vouch for the file (file_stamp.h) is checked by reading the file again
-// and comparing its bytes, which costs far less than parsing it again.
+// read; anyone's change to the file makes the next access read it again.
+//
+// What vouches that the file is still the version kept, without reading it: its stamp (device,
+// inode, size, modification and change times). A stamp taken once the file times' coarsest tick
+// has passed since the last change vouches for good (file_stamp.h). A younger stamp cannot rule
+// out a change within the same tick that kept the size, so such a file is compared with the
+// bytes kept, which costs a reading but no parsing - except for the version our own write put in
+// place: we write by renaming a new file over the old one, so the device and inode of the file we
+// made, with its size and times, tell our version from any other copy's, which comes by a rename
+// too. Only another program changing that very file in place, keeping its size, within the tick
+// of our write, goes unseen; reads then keep our version until the tick has passed, when one
+// comparison settles it, so no such change stays unseen for longer than that tick. Writes take
+// no such chance (a change built on a version missing another's change would undo it): they
+// compare a young version of ours as any other.
 struct ParsedFile {
     FileStamp stamp;
-    std::string bytes;
+    bool ours = false; // the version our own write put in place
     std::shared_ptr<const ParsedLines> parsed;
 };
 
 class ParsedFiles {
   public:
+    enum class Trust { OwnYoungVersion, SettledOnly };
+
     // The lines of the file as it is now: none for a missing file; none, and `readable` false,
-    // for a file that is there but cannot be read. fresh reads the file even when its stamp
-    // vouches for what is kept.
+    // for a file that is there but cannot be read.
     std::shared_ptr<const ParsedLines> current(const std::string& path, bool* readable = nullptr,
-                                               bool fresh = false) {
+                                               Trust trust = Trust::OwnYoungVersion) {
         if (readable) *readable = true;
         const auto stamp = fnFileStamp(path);
         std::lock_guard lock(mutex_);
@@ -144,38 +62,45 @@ class ParsedFiles {
             if (it != files_.end()) files_.erase(it);
             return none();
         }
-        if (!fresh && it != files_.end() && fnStampStillHolds(it->second.stamp, *stamp))
-            return it->second.parsed;
         if (it != files_.end()) {
-            if (auto same = fnStampIfHolds(path, it->second.bytes)) {
-                it->second.stamp = *same;
-                return it->second.parsed;
+            ParsedFile& kept = it->second;
+            if (fnSameFileVersion(kept.stamp, *stamp) &&
+                (kept.stamp.settled ||
+                 (kept.ours && !stamp->settled && trust == Trust::OwnYoungVersion)))
+                return kept.parsed;
+            // Another file, or one of another size, is read whole without comparing it first.
+            if (kept.stamp.device == stamp->device && kept.stamp.inode == stamp->inode &&
+                kept.stamp.size == stamp->size) {
+                ++filesRead;
+                // Found as kept: as good as read now, and still ours when it was.
+                if (auto same = fnStampIfHolds(path, kept.parsed->bytes)) {
+                    kept.stamp = *same;
+                    return kept.parsed;
+                }
             }
         }
+        ++filesRead;
         auto read = fnReadFileStamped(path);
         if (!read) {
             files_.erase(path);
             if (readable) *readable = false;
             return none();
         }
-        auto parsed = std::make_shared<const ParsedLines>(parse(read->bytes));
-        files_[path] = ParsedFile{read->stamp, std::move(read->bytes), parsed};
+        auto parsed = std::make_shared<const ParsedLines>(std::move(read->bytes));
+        files_[path] = ParsedFile{read->stamp, false, parsed};
         return parsed;
     }
 
-    // What the program has just written to the file. The stamp taken after the writing may be
-    // of another writer's version already: it is kept as one that cannot vouch, so the next read
-    // compares the bytes.
-    void keep(const std::string& path, std::string bytes, Lines lines) {
-        auto stamp = fnFileStamp(path);
+    // What the program has just written to the file, with the stamp of the very file written;
+    // without one another writer may have replaced it already, and it is read again.
+    void keep(const std::string& path, std::string bytes, const std::optional<FileStamp>& stamp) {
+        auto parsed = stamp ? std::make_shared<const ParsedLines>(std::move(bytes)) : nullptr;
         std::lock_guard lock(mutex_);
         if (!stamp) {
             files_.erase(path);
             return;
         }
-        stamp->settled = false;
-        files_[path] = ParsedFile{*stamp, std::move(bytes),
-                                  std::make_shared<const ParsedLines>(std::move(lines))};
+        files_[path] = ParsedFile{*stamp, true, std::move(parsed)};
     }
 
     void forget(const std::string& path) {
@@ -185,7 +110,7 @@ class ParsedFiles {
 
   private:
     static std::shared_ptr<const ParsedLines> none() {
-        static const auto empty = std::make_shared<const ParsedLines>(Lines{});
+        static const auto empty = std::make_shared<const ParsedLines>();
         return empty;
     }
 
@@ -198,124 +123,6 @@ ParsedFiles& parsedFiles() {
     return files;
 }
 
-// The lines of a file about to be changed, read from disk whatever is kept of it: a change is
-// never built on anything but the file as it is. False when the file is there but cannot be
-// read, as rewriting it would lose what it holds.
-bool loadForWrite(const std::string& path, Lines& lines) {
-    bool readable;
-    lines = parsedFiles().current(path, &readable, true)->lines;
-    return readable;
-}
-
-std::atomic<uint64_t> filesWritten{0};
-
-bool save(const std::string& path, Lines lines) {
-    std::string out;
-    for (const Line& line : lines) {
-        out += line.text;
-        out += "\r\n";
-    }
-    ++filesWritten;
-    if (!fnWriteFileAtomic(path, out)) {
-        parsedFiles().forget(path);
-        return false;
-    }
-    parsedFiles().keep(path, std::move(out), std::move(lines));
-    return true;
-}
-
-// Index of the first section of that name and the index one past its last line.
-bool findSection(const Lines& lines, std::string_view section, size_t& begin, size_t& end) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != Line::Section || !profileNamesEqual(lines[i].name, section)) continue;
-        begin = i;
-        end = i + 1;
-        while (end < lines.size() && lines[end].kind != Line::Section)
-            ++end;
-        return true;
-    }
-    return false;
-}
-
-bool findKey(const Lines& lines, std::string_view section, std::string_view key, size_t& at) {
-    size_t begin, end;
-    if (!findSection(lines, section, begin, end)) return false;
-    for (size_t i = begin + 1; i < end; ++i) {
-        if (lines[i].kind == Line::Key && profileNamesEqual(lines[i].name, key)) {
-            at = i;
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string valueOf(const Line& line) {
-    std::string_view v = trimmed(std::string_view(line.text).substr(line.text.find('=') + 1));
-    if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\'')) {
-        v.remove_prefix(1);
-        v.remove_suffix(1);
-    }
-    return std::string(v);
-}
-
-// A name that would change the file's structure when written cannot be stored.
-bool writableName(std::string_view name, char forbidden) {
-    if (trimmed(name).empty()) return false;
-    for (char c : name)
-        if (c == '\r' || c == '\n' || c == forbidden) return false;
-    return true;
-}
-
-// One change of a file, kept as asked so that it can be made again on the file as it is on disk
-// when it is written.
-struct Change {
-    enum Kind { Set, DeleteKey, EraseSection };
-    Kind kind;
-    std::string section, key, value;
-};
-using Changes = std::vector<Change>;
-
-bool storable(const Change& change) {
-    return change.kind != Change::Set ||
-           (writableName(change.section, ']') && writableName(change.key, '='));
-}
-
-// Makes the change in the lines; false when they stay as they were.
-bool apply(Lines& lines, const Change& change) {
-    size_t at, begin, end;
-    switch (change.kind) {
-    case Change::DeleteKey:
-        if (!findKey(lines, change.section, change.key, at)) return false;
-        lines.erase(lines.begin() + ptrdiff_t(at));
-        return true;
-    case Change::EraseSection:
-        if (!findSection(lines, change.section, begin, end)) return false;
-        lines.erase(lines.begin() + ptrdiff_t(begin), lines.begin() + ptrdiff_t(end));
-        return true;
-    case Change::Set:
-        break;
-    }
-    // A line break inside a value would start a new line of the file: it becomes a blank.
-    std::string clean(change.value);
-    for (char& c : clean)
-        if (c == '\r' || c == '\n') c = ' ';
-    if (findKey(lines, change.section, change.key, at)) {
-        std::string text = concat({lines[at].name, "=", clean});
-        if (text == lines[at].text) return false;
-        lines[at] = classify(std::move(text));
-    } else if (findSection(lines, change.section, begin, end)) {
-        size_t insert = end;
-        while (insert > begin + 1 && trimmed(lines[insert - 1].text).empty())
-            --insert;
-        lines.insert(lines.begin() + ptrdiff_t(insert), classify(concat({change.key, "=", clean})));
-    } else {
-        if (!lines.empty() && !trimmed(lines.back().text).empty()) lines.push_back(classify(""));
-        lines.push_back(classify(concat({"[", change.section, "]"})));
-        lines.push_back(classify(concat({change.key, "=", clean})));
-    }
-    return true;
-}
-
 // Makes the changes on the file as it is on disk, under the lock, in one write. Changes that
 // leave the file as it is write nothing. On false the file is as it was, and errno tells why when
 // the lock was not to be had.
@@ -326,21 +133,33 @@ bool write(const std::string& path, const Changes& changes) {
         errno = lock.error();
         return false;
     }
-    Lines lines;
-    if (!loadForWrite(path, lines)) return false;
-    bool changed = false;
+    // A file that is there but cannot be read is not rewritten: that would lose what it holds.
+    bool readable;
+    Overlay file(parsedFiles().current(path, &readable, ParsedFiles::Trust::SettledOnly));
+    if (!readable) return false;
     for (const Change& change : changes)
-        changed = apply(lines, change) || changed;
-    return !changed || save(path, std::move(lines));
+        file.apply(change);
+    if (!file.changed()) return true;
+    std::string out = file.bytes();
+    if (out == file.base()->bytes) return true; // changes that undid each other
+
+    ++filesWritten;
+    std::optional<FileStamp> written;
+    if (!fnWriteFileAtomic(path, out, &written)) {
+        parsedFiles().forget(path);
+        return false;
+    }
+    parsedFiles().keep(path, std::move(out), written);
+    return true;
 }
 
 // The changes a thread has collected in its open batches (ProfileBatch), by file; reads of that
 // thread see them before they are written.
 struct Pending {
     Changes changes;
-    // What reads are served meanwhile: the file as it was last read, with the changes made.
-    std::shared_ptr<const ParsedLines> base, view;
-    size_t viewChanges = 0;
+    // What reads are served meanwhile: the file as it was last read, with the changes made on it.
+    std::shared_ptr<Overlay> view;
+    size_t applied = 0;
 };
 
 std::unordered_map<std::string, Pending>& pendingFiles() {
@@ -348,20 +167,20 @@ std::unordered_map<std::string, Pending>& pendingFiles() {
     return files;
 }
 
-std::shared_ptr<const ParsedLines> load(const std::string& path) {
+// The file as this thread's reads see it.
+std::shared_ptr<const Overlay> load(const std::string& path) {
     auto file = parsedFiles().current(path);
     auto& pending = pendingFiles();
     const auto it = pending.find(path);
-    if (it == pending.end() || it->second.changes.empty()) return file;
+    if (it == pending.end() || it->second.changes.empty())
+        return std::make_shared<const Overlay>(std::move(file));
     Pending& p = it->second;
-    if (p.base != file || p.viewChanges != p.changes.size() || !p.view) {
-        Lines lines = file->lines;
-        for (const Change& change : p.changes)
-            apply(lines, change);
-        p.view = std::make_shared<const ParsedLines>(std::move(lines));
-        p.base = std::move(file);
-        p.viewChanges = p.changes.size();
+    if (!p.view || p.view->base() != file) {
+        p.view = std::make_shared<Overlay>(std::move(file));
+        p.applied = 0;
     }
+    for (; p.applied < p.changes.size(); ++p.applied)
+        p.view->apply(p.changes[p.applied]);
     return p.view;
 }
 
@@ -379,6 +198,10 @@ bool change(const std::string& path, Changes changes) {
 }
 
 } // namespace
+
+uint64_t profileFilesRead() {
+    return filesRead;
+}
 
 uint64_t profileFilesWritten() {
     return filesWritten;
@@ -416,7 +239,7 @@ bool profileNamesEqual(std::string_view a, std::string_view b) {
 }
 
 bool profileParseInt(std::string_view text, int32_t& out) {
-    std::string_view t = trimmed(text);
+    std::string_view t = profile::trimmed(text);
     bool negative = false;
     if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
         negative = t.front() == '-';
@@ -456,7 +279,7 @@ bool profileParseInt(std::string_view text, int32_t& out) {
 std::string profileReadString(const std::string& path, std::string_view section,
                               std::string_view key, std::string_view def) {
     const auto file = load(path);
-    if (const Line* line = file->key(section, key)) return valueOf(*line);
+    if (const Line* line = file->key(section, key)) return profile::valueOf(*line);
     return std::string(def);
 }
 
@@ -475,7 +298,7 @@ bool profileWriteStrings(const std::string& path, std::initializer_list<ProfileE
     Changes changes;
     for (const ProfileEntry& e : entries)
         changes.push_back(
-            {Change::Set, std::string(e.section), std::string(e.key), std::string(e.value)});
+            {Change::Set, std::string(e.section), std::string(e.key), std::string(e.value), {}});
     return change(path, std::move(changes));
 }
 
@@ -485,51 +308,44 @@ bool profileWriteInt(const std::string& path, std::string_view section, std::str
 }
 
 bool profileDeleteKey(const std::string& path, std::string_view section, std::string_view key) {
-    return change(path, {{Change::DeleteKey, std::string(section), std::string(key), {}}});
+    return change(path, {{Change::DeleteKey, std::string(section), std::string(key), {}, {}}});
 }
 
 bool profileEraseSection(const std::string& path, std::string_view section) {
-    return change(path, {{Change::EraseSection, std::string(section), {}, {}}});
+    return change(path, {{Change::EraseSection, std::string(section), {}, {}, {}}});
+}
+
+bool profileEditSection(const std::string& path, std::string_view section,
+                        ProfileSectionEdit edit) {
+    return change(path, {{Change::Edit, std::string(section), {}, {}, std::move(edit)}});
+}
+
+const std::string* profileSectionValue(const ProfileSectionValues& values, std::string_view key) {
+    for (const auto& [name, value] : values)
+        if (profileNamesEqual(name, key)) return &value;
+    return nullptr;
 }
 
 std::vector<std::string> profileReadSection(const std::string& path, std::string_view section) {
     std::vector<std::string> keys;
-    const auto file = load(path);
-    const ParsedLines::Section* found = file->section(section);
-    if (!found) return keys;
-    for (size_t i = found->begin + 1; i < found->end; ++i) {
-        const Line& line = file->lines[i];
-        if (line.kind == Line::Key && !line.name.empty()) keys.push_back(line.name);
+    const Overlay::Body body = load(path)->section(section);
+    for (size_t i = 0; i < body.size; ++i) {
+        const Line& line = body.lines[i];
+        if (line.kind == Line::Key && !line.name.empty()) keys.emplace_back(line.name);
     }
     return keys;
 }
 
-std::vector<std::pair<std::string, std::string>>
-profileReadSectionValues(const std::string& path, std::string_view section) {
-    std::vector<std::pair<std::string, std::string>> out;
-    const auto file = load(path);
-    const ParsedLines::Section* found = file->section(section);
-    if (!found) return out;
-    for (size_t i = found->begin + 1; i < found->end; ++i) {
-        const Line& line = file->lines[i];
-        if (line.kind != Line::Key || line.name.empty()) continue;
-        // A repeated key reads as its first occurrence, as a single read would.
-        const size_t first = found->keys.at(folded(line.name));
-        out.emplace_back(line.name, valueOf(file->lines[first]));
-    }
-    return out;
+ProfileSectionValues profileReadSectionValues(const std::string& path, std::string_view section) {
+    return load(path)->values(section);
 }
 
 std::vector<std::string> profileReadSectionNames(const std::string& path) {
-    std::vector<std::string> names;
-    const auto file = load(path);
-    for (const Line& line : file->lines)
-        if (line.kind == Line::Section) names.push_back(line.name);
-    return names;
+    return load(path)->sectionNames();
 }
 
 bool profileSectionExists(const std::string& path, std::string_view section) {
-    return load(path)->section(section) != nullptr;
+    return load(path)->section(section).found;
 }
 
 bool profileValueExists(const std::string& path, std::string_view section, std::string_view key) {

@@ -13,7 +13,10 @@
 // - every write is built on the file as it is on disk at that moment, under the lock of its
 //   folder (profile_lock.h), so two running copies lose none of each other's keys. A write that
 //   cannot get the lock in time is refused (errno EWOULDBLOCK): never is a file written unlocked;
-// - the changes of one action go into one write through a batch (ProfileBatch, IniFile::batch).
+// - the changes of one action go into one write through a batch (ProfileBatch, IniFile::batch);
+// - a change worked out from what a section holds (a list that gains, loses or moves an entry) is
+//   an edit of the section (profileEditSection), worked out again on the section as it is on
+//   disk when it is written, so that it undoes no other copy's change of the list.
 // A file is read and parsed once and every key is then served from memory, until the file on
 // disk changes (another program's change counts as much as ours) or the program writes it.
 #pragma once
@@ -21,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,11 +50,28 @@ bool profileWriteStrings(const std::string& path, std::initializer_list<ProfileE
 bool profileDeleteKey(const std::string& path, std::string_view section, std::string_view key);
 bool profileEraseSection(const std::string& path, std::string_view section);
 
+// Key and value of every key of a section, as profileReadSectionValues gives them.
+using ProfileSectionValues = std::vector<std::pair<std::string, std::string>>;
+// One key an edit of a section changes: the value to write, or nothing to delete the key.
+struct ProfileKeyChange {
+    std::string key;
+    std::optional<std::string> value;
+};
+// An edit of a section: given what the section holds (nothing for a missing section), the keys to
+// change, in order. It is run again on the section as it is on disk when the change is written,
+// under the lock, and for this thread's reads meanwhile, so it must depend on nothing but what it
+// is given and must not use the profile file itself. Keys that cannot be stored are left out.
+using ProfileSectionEdit =
+    std::function<std::vector<ProfileKeyChange>(const ProfileSectionValues&)>;
+bool profileEditSection(const std::string& path, std::string_view section, ProfileSectionEdit edit);
+// The value of the key among the values of a section (the first of names equal without regard to
+// case), or nothing.
+const std::string* profileSectionValue(const ProfileSectionValues& values, std::string_view key);
+
 // The key names of a section, in file order.
 std::vector<std::string> profileReadSection(const std::string& path, std::string_view section);
 // Key and value (read as profileReadString reads it) of every key of a section, in file order.
-std::vector<std::pair<std::string, std::string>> profileReadSectionValues(const std::string& path,
-                                                                          std::string_view section);
+ProfileSectionValues profileReadSectionValues(const std::string& path, std::string_view section);
 // The section names of the file, in file order.
 std::vector<std::string> profileReadSectionNames(const std::string& path);
 bool profileSectionExists(const std::string& path, std::string_view section);
@@ -85,6 +106,8 @@ bool profileWritePending(const std::string& path);
 // How many times the profile layer has written a file so far (each one temporary file, one sync
 // and one rename), for the checks that an action writes once.
 uint64_t profileFilesWritten();
+// How many times it has opened and read a file so far, whole or to compare it with what it keeps.
+uint64_t profileFilesRead();
 
 // A number as the integer reads take it: optional sign and decimal digits, or hexadecimal after
 // "$" or "0x"; false on anything else or when it does not fit 32 bits.
@@ -114,8 +137,7 @@ class IniFile {
     std::vector<std::string> readSection(std::string_view section) const {
         return profileReadSection(path_, section);
     }
-    std::vector<std::pair<std::string, std::string>>
-    readSectionValues(std::string_view section) const {
+    ProfileSectionValues readSectionValues(std::string_view section) const {
         return profileReadSectionValues(path_, section);
     }
     std::vector<std::string> readSections() const { return profileReadSectionNames(path_); }
@@ -140,6 +162,9 @@ class IniFile {
     }
     bool eraseSection(std::string_view section) {
         return checked(profileEraseSection(path_, section));
+    }
+    bool editSection(std::string_view section, ProfileSectionEdit edit) {
+        return checked(profileEditSection(path_, section, std::move(edit)));
     }
 
     // The changes made through any IniFile of this path while the returned scope lives, written

@@ -9,6 +9,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/file_system.h"
+
 namespace kst {
 
 namespace {
@@ -61,7 +63,10 @@ void ProfileWriteLock::setLongestWait(std::chrono::milliseconds wait) {
     longestWait = wait.count();
 }
 
-ProfileWriteLock::ProfileWriteLock(const std::string& path) {
+ProfileWriteLock::ProfileWriteLock(const std::string& linkOrFile) {
+    // A file reached through a link is written beside its target, and copies whose links lead
+    // to one file must take turns there.
+    const std::string path = fnLinkTarget(linkOrFile).value_or(linkOrFile);
     const size_t slash = path.find_last_of('/');
     folder_ = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     turns().lock();

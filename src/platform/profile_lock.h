@@ -12,8 +12,9 @@ namespace kst {
 
 class ProfileWriteLock {
   public:
-    // Locks the folder of the file at the path, waiting a few seconds for another copy that
-    // keeps it. A nested lock is held exactly when the outermost one is.
+    // Locks the folder of the file the path leads to (through a symbolic link, its target's),
+    // waiting a few seconds for another copy that keeps it. A nested lock is held exactly when
+    // the outermost one is.
     explicit ProfileWriteLock(const std::string& path);
     ~ProfileWriteLock();
     ProfileWriteLock(const ProfileWriteLock&) = delete;

@@ -280,17 +280,21 @@ class GameChooserTest : public QObject {
         QTest::mouseClick(editor.btnRemove, Qt::LeftButton);
         QCOMPARE(listTexts(editor.lbSelected), (QStringList{"FreeCell", "Spider"}));
         QVERIFY(listTexts(editor.lbAll).contains("Klondike"));
+        // Another running copy adds a favourite meanwhile: OK keeps it.
+        QVERIFY(fnChangeFavouriteGames(p.st, {"Yukon"}, {}));
         QTest::mouseClick(editor.btnOK, Qt::LeftButton);
         QCOMPARE(saved, 1);
-        QCOMPARE(fnReadFavouriteGames(p.st), (std::vector<std::string>{"FreeCell", "Spider"}));
-        QCOMPARE(childTexts(favourites), (QStringList{"FreeCell", "Spider"}));
+        QCOMPARE(fnReadFavouriteGames(p.st),
+                 (std::vector<std::string>{"FreeCell", "Spider", "Yukon"}));
+        QCOMPARE(childTexts(favourites), (QStringList{"FreeCell", "Spider", "Yukon"}));
 
         // "<<" empties the list; Cancel writes nothing.
         TfrmFavorite again(p.st);
         QTest::mouseClick(again.btnRemoveAll, Qt::LeftButton);
         QVERIFY(again.lbSelected->count() == 0);
         QTest::mouseClick(again.btnCancel, Qt::LeftButton);
-        QCOMPARE(fnReadFavouriteGames(p.st), (std::vector<std::string>{"FreeCell", "Spider"}));
+        QCOMPARE(fnReadFavouriteGames(p.st),
+                 (std::vector<std::string>{"FreeCell", "Spider", "Yukon"}));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -144,6 +145,12 @@ TEST(ProfileWrite, WhereUpdatesAndNewEntriesGo) {
          "[A]\r\nk=x  [B]\r\n"},
         {"8-bit bytes unchanged", "", "Users", "User001", "Andr\xE9",
          "[Users]\r\nUser001=Andr\xE9\r\n"},
+        {"a \"[\" inside a line starts no section", "[A]\r\nk=[x]\r\n m[=1\r\n", "A", "n", "2",
+         "[A]\r\nk=[x]\r\n m[=1\r\nn=2\r\n"},
+        {"an indented header, the last line without its end", "  [A]\nk=1", "a", "k", "2",
+         "  [A]\r\nk=2\r\n"},
+        {"a new section after a last line without its end", "[A]\r\nk=1", "B", "x", "y",
+         "[A]\r\nk=1\r\n\r\n[B]\r\nx=y\r\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -306,6 +313,63 @@ TEST(ProfileCache, AWriteIsReadBackAtOnce) {
     EXPECT_EQ(ini.readSection("A"), std::vector<std::string>{});
 }
 
+namespace {
+
+std::string keyNumber(int n) {
+    std::string key = "k"; // appended: GCC 12 warns falsely on "k" + string
+    key += std::to_string(n);
+    return key;
+}
+
+} // namespace
+
+TEST(ProfileCache, AFileIsReadOncePerChange) {
+    const auto readAll = [](const std::string& path) {
+        for (int n = 0; n < 30; ++n)
+            profileReadString(path, "A", keyNumber(n % 3), "");
+    };
+    struct Case {
+        const char* name;
+        bool aged; // the file's last change lies further back than any file clock's tick
+        std::function<void(const std::string&path)> before, reads;
+        uint64_t filesRead;
+    };
+    const Case cases[] = {
+        {"many reads", true, nullptr, readAll, 1},
+        {"many reads after our own write, at once", false,
+         [&](const std::string& p) { profileWriteString(p, "A", "k1", "mine"); }, readAll, 0},
+        {"a batch that reads between its changes, and its write", true, nullptr,
+         [](const std::string& p) {
+             ProfileBatch batch(p);
+             for (int n = 0; n < 20; ++n) {
+                 profileWriteString(p, "A", keyNumber(n), std::to_string(n));
+                 EXPECT_EQ(profileReadString(p, "A", keyNumber(n), ""), std::to_string(n));
+             }
+         },
+         1},
+        {"another copy's change", true,
+         [&](const std::string& p) {
+             readAll(p);
+             inAnotherProcess([&] {
+                 writeInPlace(p + ".new", "[A]\r\nk=other\r\n");
+                 std::filesystem::rename(p + ".new", p);
+             });
+         },
+         readAll, 1},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("CFG.DAT");
+        dir.write("CFG.DAT", "[A]\r\nk0=0\r\nk1=1\r\n[B]\r\nm=2\r\n");
+        std::optional<kst::testing::AgedFileTimes> aged;
+        if (c.aged) aged.emplace(int64_t(60) * 1'000'000'000);
+        if (c.before) c.before(path);
+        const uint64_t before = profileFilesRead();
+        c.reads(path);
+        EXPECT_EQ(profileFilesRead() - before, c.filesRead) << c.name;
+    }
+}
+
 TEST(ProfileCache, CoarseFileTimesNeverServeOrWriteBackAnOldVersion) {
     struct Case {
         const char* fileSystem;
@@ -331,6 +395,10 @@ TEST(ProfileCache, CoarseFileTimesNeverServeOrWriteBackAnOldVersion) {
         inAnotherProcess([&] { writeInPlace(path, "[A]\r\nk=3\r\n"); });
         ASSERT_TRUE(profileWriteString(path, "A", "j", "4")) << c.fileSystem;
         EXPECT_EQ(dir.read("CFG.DAT"), "[A]\r\nk=3\r\nj=4\r\n") << c.fileSystem;
+        // Nor on our own version, changed in place at once by another program.
+        inAnotherProcess([&] { writeInPlace(path, "[A]\r\nk=5\r\nj=4\r\n"); });
+        ASSERT_TRUE(profileWriteString(path, "A", "m", "6")) << c.fileSystem;
+        EXPECT_EQ(dir.read("CFG.DAT"), "[A]\r\nk=5\r\nj=4\r\nm=6\r\n") << c.fileSystem;
     }
 }
 
@@ -440,6 +508,63 @@ TEST(ProfileBatch, WritesOnceWhatSeparateWritesWould) {
         one.deleteKey("Old", "k");
     }
     EXPECT_EQ(profileFilesWritten() - before, 1u);
+}
+
+TEST(ProfileBatch, ItsReadsSeeTheFileItWillWrite) {
+    struct Case {
+        const char* name;
+        const char* before;
+        std::function<void(IniFile&)> changes;
+        const char* after;
+    };
+    // An edit that counts the keys it is given into one more key.
+    const auto counted = [](const ProfileSectionValues& values) {
+        return std::vector<ProfileKeyChange>{{"count", std::to_string(values.size())},
+                                             {"gone", std::nullopt}};
+    };
+    const Case cases[] = {
+        {"a section erased brings up a later one of its name",
+         "[A]\r\nk=1\r\n[B]\r\nm=1\r\n[a]\r\nk=2\r\n",
+         [](IniFile& ini) {
+             ini.eraseSection("A");
+             ini.writeString("A", "n", "3");
+         },
+         "[B]\r\nm=1\r\n[a]\r\nk=2\r\nn=3\r\n"},
+        {"a section erased and written again goes to the end", "[A]\r\nk=1\r\n\r\n[B]\r\nm=1\r\n",
+         [](IniFile& ini) {
+             ini.eraseSection("A");
+             ini.writeString("A", "k", "2");
+             ini.writeString("B", "new", "x");
+         },
+         "[B]\r\nm=1\r\nnew=x\r\n\r\n[A]\r\nk=2\r\n"},
+        {"an edit works on the section as the earlier changes left it", "[A]\r\nk=1\r\ngone=1\r\n",
+         [&](IniFile& ini) {
+             ini.writeString("A", "m", "2");
+             ini.editSection("A", counted);
+             ini.editSection("New", counted);
+         },
+         "[A]\r\nk=1\r\nm=2\r\ncount=3\r\n\r\n[New]\r\ncount=0\r\n"},
+    };
+    const auto reads = [](IniFile& ini) {
+        std::vector<std::string> seen = ini.readSections();
+        for (const std::string& section : ini.readSections())
+            for (const auto& [key, value] : ini.readSectionValues(section))
+                seen.push_back(section + "." + key + "=" + value);
+        return seen;
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("CFG.DAT", c.before);
+        IniFile ini(dir.file("CFG.DAT"));
+        std::vector<std::string> inBatch;
+        {
+            const IniFile::Batch batch = ini.batch();
+            c.changes(ini);
+            inBatch = reads(ini);
+        }
+        EXPECT_EQ(dir.read("CFG.DAT"), c.after) << c.name;
+        EXPECT_EQ(inBatch, reads(ini)) << c.name;
+    }
 }
 
 TEST(ProfileBatch, KeepsWhatAnotherCopyWroteMeanwhile) {

@@ -25,6 +25,7 @@
 #include "app/shared_state.h"
 #include "records/game_statistics.h"
 #include "records/overall_score.h"
+#include "records/player_list.h"
 #include "records/ui/all_games_window.h"
 #include "records/ui/bar_chart.h"
 #include "records/ui/clear_dialogs.h"
@@ -580,6 +581,21 @@ class RecordWindowsTest : public QObject {
                  std::string("Paula"));
         QCOMPARE(fnSettingsFile(p.st).readString("Preference", "UserDefault", ""),
                  std::string("Paula"));
+    }
+
+    // What the dialog saves are the player's changes, made on the list as the file holds it
+    // then: another running copy's player added meanwhile, and its choice, stay.
+    void thePlayersOfAnotherCopyStay() {
+        Program p;
+        TfrmOperatori dialog(p.st, {});
+        dialog.nameAnswers = {QString("Alice")};
+        dialog.fnEditPlayer(true);
+        fnSavePlayerChanges(p.st, {{PlayerListChange::Kind::Add, "Bob", {}}}, "Bob");
+        dialog.reject();
+        QCOMPARE(fnReadPlayers(p.st),
+                 (std::vector<std::string>{"Alice", "Bob", "Player 1", "Player 10"}));
+        QCOMPARE(fnSettingsFile(p.st).readString("Preference", "UserDefault", ""),
+                 std::string("Bob"));
     }
 
     void choosingAnotherPlayerEndsTheGameForTheOldOne() {

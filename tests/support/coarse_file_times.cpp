@@ -10,12 +10,13 @@
 namespace {
 
 std::atomic<int64_t> tickNs{0}; // 0: times as the file system keeps them
+std::atomic<int64_t> ageNs{0};
 
 void coarsen(timespec& t) {
-    const int64_t tick = tickNs.load();
-    if (tick <= 0) return;
-    const int64_t ns = int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-    const int64_t cut = ns - ns % tick;
+    const int64_t tick = tickNs.load(), age = ageNs.load();
+    if (tick <= 0 && age == 0) return;
+    const int64_t ns = int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec - age;
+    const int64_t cut = tick > 0 ? ns - ns % tick : ns;
     t.tv_sec = time_t(cut / 1'000'000'000);
     t.tv_nsec = long(cut % 1'000'000'000);
 }
@@ -58,6 +59,14 @@ CoarseFileTimes::CoarseFileTimes(int64_t tick) : tick_(tick) {
 
 CoarseFileTimes::~CoarseFileTimes() {
     tickNs = 0;
+}
+
+AgedFileTimes::AgedFileTimes(int64_t age) {
+    ageNs = age;
+}
+
+AgedFileTimes::~AgedFileTimes() {
+    ageNs = 0;
 }
 
 void CoarseFileTimes::waitForTickStart() const {

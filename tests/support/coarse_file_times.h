@@ -1,7 +1,9 @@
-// File times as coarse as a file system that keeps them to a tick (1 s for ext4 with 128-byte
-// inodes, 2 s for FAT, 10 ms for exFAT): while the object lives, every stat and fstat the
-// program makes reports the modification and change times cut down to the tick. The calls are
-// caught by name, so the program itself needs no way in.
+// File times as tests shape them. CoarseFileTimes: as coarse as a file system that keeps them to a
+// tick (1 s for ext4 with 128-byte inodes, 2 s for FAT, 10 ms for exFAT): while the object lives,
+// every stat and fstat the program makes reports the modification and change times cut down to
+// the tick. AgedFileTimes: every file looks as if its last change were that much longer ago, as
+// files are that a program finds at its start. The calls are caught by name, so the program
+// itself needs no way in.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,14 @@ class CoarseFileTimes {
 
   private:
     int64_t tick_;
+};
+
+class AgedFileTimes {
+  public:
+    explicit AgedFileTimes(int64_t ageNs);
+    ~AgedFileTimes();
+    AgedFileTimes(const AgedFileTimes&) = delete;
+    AgedFileTimes& operator=(const AgedFileTimes&) = delete;
 };
 
 } // namespace kst::testing

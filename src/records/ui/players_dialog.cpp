@@ -26,12 +26,6 @@ namespace kst {
 
 namespace {
 
-constexpr int kPlayerSlots = 20;
-
-std::string userKey(int n) {
-    return "User" + fnIntToZeroPadStr(n, 3);
-}
-
 std::string currentPlayer(const SharedState& st) {
     return fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW);
 }
@@ -119,7 +113,7 @@ TfrmOperatori::TfrmOperatori(SharedState& state, const RecordWindowHost& host, Q
     // The players of section "Users" in their order, kept sorted.
     IniFile ini = fnSettingsFile(st);
     for (int n = 1; n <= kPlayerSlots; ++n) {
-        std::string name = ini.readString(kSectionUsers, userKey(n), "");
+        std::string name = ini.readString(kSectionUsers, fnPlayerKey(n), "");
         if (!name.empty()) players_.push_back(std::move(name));
     }
     current_ = currentPlayer(st);
@@ -221,14 +215,15 @@ void TfrmOperatori::fnEditPlayer(bool isNew) {
         name = bytes;
         break;
     }
-    changed_ = true;
     if (isNew) {
         if (fnIndexOfTrimmed(players_, name) < 0) players_.push_back(name);
+        changes_.push_back({PlayerListChange::Kind::Add, name, {}});
         fillList(name);
         return;
     }
     if (name == old) return;
     *std::find(players_.begin(), players_.end(), old) = name;
+    changes_.push_back({PlayerListChange::Kind::Rename, old, name});
     if (fnTrimRight(old) == fnTrimRight(current_)) current_ = name;
     fnRenamePlayerInStats(st, old, name);
     fillList(name);
@@ -246,7 +241,7 @@ void TfrmOperatori::fnDeletePlayer() {
                    "Note: the statistics for this player will also be deleted.",
                    kProgramName, Buttons::OkCancel, BoxIcon::Warning) != Answer::Ok)
         return;
-    changed_ = true;
+    changes_.push_back({PlayerListChange::Kind::Delete, name, {}});
     fnClearStatistics(st, "-1", name, false, true);
     players_.erase(std::find(players_.begin(), players_.end(), name));
     fillList("");
@@ -274,7 +269,7 @@ void TfrmOperatori::selectPlayer() {
         fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, name);
     }
     saveOnClose_ = false;
-    fnSavePlayers(name);
+    fnSavePlayers(name, true);
     accept();
     if (playerChanged) {
         // The ended game leaves the table as quitting it does: the background alone, until the
@@ -285,20 +280,15 @@ void TfrmOperatori::selectPlayer() {
     }
 }
 
-void TfrmOperatori::fnSavePlayers(const std::string& current) {
+void TfrmOperatori::fnSavePlayers(const std::string& current, bool chosen) {
     BusyCursor busy;
     fnDelayProcessMessages(100);
     fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, current);
     {
-        // The players and the current one in one write of the file.
         const PlayersAction choice(st);
-        IniFile ini = fnSettingsFile(st);
-        const IniFile::Batch once = ini.batch();
-        if (changed_)
-            for (int n = 1; n <= kPlayerSlots; ++n)
-                ini.writeString(kSectionUsers, userKey(n),
-                                size_t(n) <= players_.size() ? players_[size_t(n - 1)] : "");
-        ini.writeString(kSectionPreference, "UserDefault", current);
+        // The players and the current one in one write of the file.
+        fnSavePlayerChanges(st, changes_, chosen ? std::optional(current) : std::nullopt);
+        changes_.clear();
     }
     if (host_.updateCaption) host_.updateCaption();
     hide();
@@ -308,7 +298,7 @@ void TfrmOperatori::fnSavePlayers(const std::string& current) {
 void TfrmOperatori::done(int result) {
     if (saveOnClose_) {
         saveOnClose_ = false;
-        fnSavePlayers(current_);
+        fnSavePlayers(current_, false);
     }
     QDialog::done(result);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "records/player_list.h"
 #include "records/ui/record_ui.h"
 
 class QGroupBox;
@@ -58,12 +59,15 @@ class TfrmOperatori final : public QDialog {
     std::string selectedName() const;
     // The entry dialog: the typed name, or nothing when it was not closed with OK.
     std::optional<QString> askName(bool isNew, const QString& start);
-    void fnSavePlayers(const std::string& current);
+    // Saves the player's changes of the list and, when chosen, the player chosen as current.
+    void fnSavePlayers(const std::string& current, bool chosen);
 
     SharedState& st;
     RecordWindowHost host_;
     std::vector<std::string> players_;
-    bool changed_ = false;
+    // What the player did to the list, in order: saved as changes, not as the list, so that
+    // another running copy's changes made meanwhile stay.
+    std::vector<PlayerListChange> changes_;
     bool saveOnClose_ = true;
     std::string current_;
 };
