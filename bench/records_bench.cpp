@@ -12,11 +12,11 @@
 
 #include "app/game_def_words.h"
 #include "app/preference_keys.h"
+#include "app/record_paths.h"
 #include "app/shared_state.h"
 #include "records/game_log.h"
 #include "records/game_log_index.h"
 #include "records/game_result.h"
-#include "records/record_paths.h"
 #include "records/ui/game_log_window.h"
 
 using namespace kst;

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/shared_state.h"
+#include "dialogs/custom_help.h"
 #include "platform/gui/pulse_sound.h"
 #include "platform/gui/qt_ui.h"
 #include "platform/gui/url_launcher.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     kst::QtUi ui;
+    ui.setCustomRulesWindow(kst::fnShowCustomHelp);
     kst::PulseSoundOutput sound;
     kst::SharedState st;
     st.ui = &ui;

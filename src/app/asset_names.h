@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/picture_twins.h"
+
 namespace kst {
 
 // Card sizes by letter: "B" 71 x 96, "M" 59 x 80, "L" 25 x 32.
@@ -77,11 +79,8 @@ inline constexpr int kSplashWidth = 393, kSplashHeight = 309;
 // Every picture file, with ".bmp".
 std::vector<std::string> fnImageFileNames();
 
-// Screens of device pixel ratio 2 show twins of the pictures drawn at twice the size: the
-// library keeps them under "2x/" beside its own folders, and the picture file "DB011.bmp" of
-// "Images" has its twin in "DB011@2x.png".
-inline constexpr int kTwinScale = 2;
-inline constexpr std::string_view kLibraryTwinFolder = "2x/";
+// The picture file "DB011.bmp" of "Images" has its twin for screens of device pixel ratio 2 in
+// "DB011@2x.png" (picture_twins.h).
 std::string fnImageFileTwinName(std::string_view name); // "DB011" -> "DB011@2x.png"
 
 // Sounds: the names the callers pass, and the files that the "SOUNDS" folder holds for them.

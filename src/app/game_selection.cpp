@@ -8,13 +8,11 @@
 #include "app/game_def_file.h"
 #include "app/game_def_words.h"
 #include "app/game_option_flags.h"
+#include "app/player_names.h"
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
-#include "app/write_failures.h"
-#include "engine/game_life.h"
-#include "records/player_names.h"
 
 namespace kst {
 
@@ -97,44 +95,6 @@ CustomRulesPage customRulesPage(SharedState& st, int id, const std::string& name
 
 } // namespace
 
-bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::string& player,
-                  bool writePreferred) {
-    const bool gameChanged = id != currentGameId(st);
-    const bool playerChanged =
-        player != fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW);
-    if (!gameChanged && !playerChanged && st.GameRunning) return false;
-    // The game is read before the running one is given up for it: one that cannot be played
-    // leaves the running game, the records and the settings as they were.
-    const bool load = gameChanged || st.GameDef[gd::CardCount] == 0;
-    GameDefWords def{};
-    if (load) {
-        if (const std::string why = fnReadGameDefinition(st, id, def); !why.empty()) {
-            st.ui->showInfo(why);
-            return false;
-        }
-    }
-    if (!fnConfirmQuitGame(st, "")) return false;
-    const PlayersAction choice(st);
-    fnGameOver(st);
-    if (gameChanged || playerChanged) fnClearPrefCounters(st.prefs);
-    IniFile ini = fnSettingsFile(st);
-    // The player, the game and the deal's number in one write of the file.
-    const IniFile::Batch once = ini.batch();
-    if (playerChanged && fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, player)) {
-        ini.writeString(kSectionPreference, "UserDefault", player);
-        st.view->refreshCaption();
-    }
-    if (gameChanged || st.PlayState[ps::SmallScreenState] == 2)
-        st.PlayState[ps::SmallScreenState] = 0;
-    fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(id));
-    fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, name);
-    st.view->gameControlsEnabled(true);
-    if (load) fnPrepareTableWith(st, def);
-    if (writePreferred) fnKeepAsPreferredGame(ini, id, name);
-    fnStartNewGame(st, true, true, 2, false);
-    return true;
-}
-
 bool fnChosenGameLoads(SharedState& st, int id) {
     if (id == currentGameId(st) && st.GameDef[gd::CardCount] != 0) return true;
     return fnCheckGameLoads(st, id);
@@ -151,17 +111,6 @@ void fnWritePreferredGame(IniFile& ini, int id, const std::string& name, int tre
     ini.writeStrings({{kSectionPreference, "Game", idText},
                       {kSectionPreference, "Game_Name", name},
                       {kSectionPreference, "Game_TreeNum", treeText}});
-}
-
-void fnSelectNoGame(SharedState& st) {
-    fnGameOver(st);
-    fnSetPrefField(st.prefs, pref::Game, pref::GameW, "-1");
-    fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, "");
-    // No game, no deal: the caption names none.
-    fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "");
-    st.view->refreshCaption();
-    st.view->gameControlsEnabled(false);
-    st.view->paintEmptyTable();
 }
 
 std::vector<std::string> fnReadPlayers(SharedState& st) {

@@ -1,6 +1,5 @@
-// Changing the current game and player, the pick-lists of games and players, and the rules of a
-// game. Every command that starts another game (the chooser, the random game, the favourites,
-// the overall-score details) goes through fnSelectGame.
+// The preferred game, the pick-lists of games and players, and the rules of a game. Changing the
+// current game and player is engine/game_choice.h.
 #pragma once
 
 #include <string>
@@ -20,18 +19,11 @@ bool fnChosenGameLoads(SharedState& st, int id);
 // The tree position fnSelectGame stores with the preferred game.
 inline constexpr int kSelectedGameTreeNum = -30;
 
-// Ends the running game (after the player's consent) and deals a new game of `id` for `player`.
-// Nothing happens when neither changes while a game runs, nor when the game cannot be loaded (the
-// player is told why before anything is asked or ended). True when a new game was dealt.
-bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::string& player,
-                  bool writePreferred);
 // "Game", "Game_Name" and "Game_TreeNum" of section "Preference".
 void fnWritePreferredGame(IniFile& ini, int id, const std::string& name, int treeNum);
 // The game the next start begins with, for every way a game is started outside the chooser: in
 // the list of all games, or for a customised game in its own folder, the only one that lists it.
 void fnKeepAsPreferredGame(IniFile& ini, int id, const std::string& name);
-// Ends the running game and leaves the program without a current game.
-void fnSelectNoGame(SharedState& st);
 
 // The players of section "Users" that can be chosen (fnIsUsablePlayerName), sorted without
 // regard to case.

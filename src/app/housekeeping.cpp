@@ -1,6 +1,7 @@
 #include "app/housekeeping.h"
 
 #include "app/program_paths.h"
+#include "app/record_paths.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "app/write_failures.h"
@@ -9,7 +10,6 @@
 #include "platform/file_system.h"
 #include "platform/orphaned_temp_files.h"
 #include "platform/registry_key.h"
-#include "records/record_paths.h"
 
 namespace kst {
 

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
+#include "app/player_names.h"
 #include "app/preference_keys.h"
 #include "app/program_paths.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "platform/profile_lock.h"
-#include "records/player_names.h"
 
 namespace kst {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/pile_geometry.h"
 #include "app/settings_record.h"
+#include "app/table_view.h"
 #include "app/write_failures.h"
-#include "engine/table_view.h"
-#include "layout/pile_geometry.h"
 #include "platform/file_lock.h"
 #include "platform/sound_output.h"
 #include "platform/ui_services.h"

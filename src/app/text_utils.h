@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/program_name.h"
+
 namespace kst {
 
 std::string fnStringOfChar(char c, int n);
@@ -38,7 +40,5 @@ int64_t fnIntPower(int64_t base, int exponent);
 inline int fnMax(int a, int b) {
     return a > b ? a : b;
 }
-
-inline constexpr const char* kProgramName = "Kestrova 2000";
 
 } // namespace kst

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_size.h"
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_placement.h"
 
@@ -102,6 +103,13 @@ void TfrmCustomHelp::done(int result) {
     hide();
     if (QWidget* table = parentWidget()) table->repaint();
     QDialog::done(result);
+}
+
+void fnShowCustomHelp(const CustomRulesPage& page, QWidget* owner) {
+    TfrmCustomHelp dialog(page, owner);
+    QObject::connect(&dialog, &TfrmCustomHelp::baseRulesRequested, &dialog,
+                     [](int baseId) { fnShowHelpTopic(3000 + baseId, HelpWindow::Rules); });
+    dialog.exec();
 }
 
 } // namespace kst

@@ -38,4 +38,7 @@ class TfrmCustomHelp final : public QDialog {
     void baseRulesRequested(int baseId);
 };
 
+// Shows the page modally over `owner`; its button opens the base game's own rules.
+void fnShowCustomHelp(const CustomRulesPage& page, QWidget* owner);
+
 } // namespace kst

@@ -6,12 +6,12 @@
 
 #include "app/game_def_words.h"
 #include "app/shared_state.h"
+#include "app/table_view.h"
 #include "engine/cards.h"
 #include "engine/game_moves.h"
 #include "engine/grid_checks.h"
 #include "engine/move_executor.h"
 #include "engine/piles.h"
-#include "engine/table_view.h"
 
 namespace kst {
 

@@ -4,7 +4,7 @@
 // it is drawn.
 #pragma once
 
-#include "layout/pile_geometry.h"
+#include "app/pile_geometry.h"
 #include "layout/pile_id.h"
 
 namespace kst {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "layout/pile_geometry.h"
+#include "app/pile_geometry.h"
 
 namespace kst {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/pile_geometry.h"
+#include "app/pile_geometry.h"
 #include "layout/pile_id.h"
 
 namespace kst {

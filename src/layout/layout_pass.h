@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "layout/pile_geometry.h"
+#include "app/pile_geometry.h"
 #include "layout/pile_layout.h"
 
 namespace kst::layout {

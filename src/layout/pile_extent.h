@@ -3,7 +3,7 @@
 // alone there would come out above or below the wrong neighbour, so the table is drawn whole.
 #pragma once
 
-#include "layout/pile_geometry.h"
+#include "app/pile_geometry.h"
 #include "layout/pile_id.h"
 
 namespace kst {

@@ -1,9 +1,9 @@
 #include "layout/pile_id.h"
 
+#include "app/pile_geometry.h"
 #include "app/shared_state.h"
 #include "engine/cards.h"
 #include "engine/piles.h"
-#include "layout/pile_geometry.h"
 
 #include <tuple>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "layout/pile_geometry.h"
+#include "app/pile_geometry.h"
 
 namespace kst {
 

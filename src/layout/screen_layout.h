@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "layout/pile_geometry.h"
+#include "app/pile_geometry.h"
 
 namespace kst {
 

@@ -1,10 +1,10 @@
 #include "records/game_log.h"
 
+#include "app/record_paths.h"
 #include "app/text_utils.h"
 #include "records/record_file.h"
 #include "records/record_io.h"
 #include "records/record_numbers.h"
-#include "records/record_paths.h"
 #include "records/record_text.h"
 #include "records/record_transaction.h"
 

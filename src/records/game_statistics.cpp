@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/record_paths.h"
 #include "app/text_utils.h"
 #include "platform/outside_text.h"
 #include "records/game_log.h"
 #include "records/record_numbers.h"
-#include "records/record_paths.h"
 #include "records/record_text.h"
 #include "records/record_transaction.h"
 

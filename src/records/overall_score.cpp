@@ -7,10 +7,10 @@
 #include <span>
 
 #include "app/encodings.h"
+#include "app/record_paths.h"
 #include "app/text_utils.h"
 #include "platform/outside_text.h"
 #include "records/record_file.h"
-#include "records/record_paths.h"
 #include "records/record_text.h"
 
 namespace kst {

@@ -1,5 +1,6 @@
 #include "records/record_file.h"
 
+#include "app/record_paths.h"
 #include "app/settings_file.h"
 #include "app/text_utils.h"
 #include "app/write_failures.h"
@@ -7,7 +8,6 @@
 #include "platform/outside_text.h"
 #include "records/record_io.h"
 #include "records/record_journal.h"
-#include "records/record_paths.h"
 #include "records/record_text.h"
 #include "records/record_transaction.h"
 

@@ -5,12 +5,12 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "app/record_paths.h"
 #include "app/write_failures.h"
 #include "platform/file_system.h"
 #include "platform/outside_text.h"
 #include "records/record_file.h"
 #include "records/record_io.h"
-#include "records/record_paths.h"
 
 namespace kst {
 

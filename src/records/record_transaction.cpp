@@ -1,10 +1,10 @@
 #include "records/record_transaction.h"
 
+#include "app/record_paths.h"
 #include "app/write_failures.h"
 #include "platform/file_system.h"
 #include "records/record_io.h"
 #include "records/record_journal.h"
-#include "records/record_paths.h"
 
 namespace kst {
 

@@ -4,6 +4,7 @@
 
 #include "app/game_selection.h"
 #include "app/text_utils.h"
+#include "engine/game_choice.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "table/main_window.h"

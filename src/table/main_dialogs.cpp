@@ -16,6 +16,7 @@
 #include "dialogs/favourites.h"
 #include "dialogs/game_chooser.h"
 #include "dialogs/tips.h"
+#include "engine/game_choice.h"
 #include "engine/game_life.h"
 #include "engine/saved_games.h"
 #include "platform/gui/qt_text.h"

@@ -8,6 +8,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "engine/game_choice.h"
 #include "platform/gui/qt_text.h"
 #include "table/main_window.h"
 #include "table/table_prefs.h"

@@ -3,6 +3,7 @@
 #include "app/game_selection.h"
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
+#include "engine/game_choice.h"
 #include "engine/game_life.h"
 #include "records/ui/hi_score_window.h"
 #include "records/ui/overall_windows.h"

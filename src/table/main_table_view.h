@@ -2,7 +2,7 @@
 // to their new place where the player's switches let them, and are put down at once otherwise.
 #pragma once
 
-#include "engine/table_view.h"
+#include "app/table_view.h"
 
 namespace kst {
 

@@ -9,9 +9,9 @@
 #include <QRect>
 #include <string>
 
+#include "app/pile_geometry.h"
 #include "engine/drop_checks.h"
 #include "layout/hit_test.h"
-#include "layout/pile_geometry.h"
 #include "table/card_flight.h"
 #include "table/table_surface.h"
 

@@ -8,8 +8,8 @@
 
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
+#include "app/table_view.h"
 #include "engine/cards.h"
-#include "engine/table_view.h"
 #include "layout/card_positions.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/waits.h"

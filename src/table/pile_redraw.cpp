@@ -4,10 +4,10 @@
 
 #include "app/game_def_words.h"
 #include "app/shared_state.h"
+#include "app/table_view.h"
 #include "engine/game_moves.h"
 #include "engine/history.h"
 #include "engine/piles.h"
-#include "engine/table_view.h"
 #include "layout/card_positions.h"
 #include "layout/pile_extent.h"
 #include "table/card_places.h"

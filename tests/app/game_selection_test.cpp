@@ -10,6 +10,7 @@
 #include "app/text_lines.h"
 #include "app/text_utils.h"
 #include "engine/deal_number.h"
+#include "engine/game_choice.h"
 #include "engine/game_life.h"
 #include "engine/saved_games.h"
 #include "support/file_size_limit.h"

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "app/program_paths.h"
+#include "app/record_paths.h"
 #include "platform/file_system.h"
 #include "records/record_file.h"
-#include "records/record_paths.h"
 #include "support/play_program.h"
 
 using namespace kst;

@@ -12,6 +12,7 @@
 #include "app/options_values.h"
 #include "app/recent_deals.h"
 #include "app/settings_check.h"
+#include "engine/game_choice.h"
 #include "engine/game_life.h"
 #include "support/held_profile_lock.h"
 #include "support/play_program.h"

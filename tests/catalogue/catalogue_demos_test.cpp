@@ -12,6 +12,7 @@
 #include "app/game_selection.h"
 #include "demo_judge.h"
 #include "engine/demo_replay.h"
+#include "engine/game_choice.h"
 #include "engine/win_test.h"
 #include "platform/file_system.h"
 #include "support/play_program.h"

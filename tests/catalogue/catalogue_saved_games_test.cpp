@@ -14,6 +14,7 @@
 #include "app/game_def_file.h"
 #include "app/game_selection.h"
 #include "engine/drop_checks.h"
+#include "engine/game_choice.h"
 #include "engine/piles.h"
 #include "engine/player_moves.h"
 #include "engine/saved_games.h"

@@ -19,6 +19,7 @@
 #include "app/text_lines.h"
 #include "app/text_utils.h"
 #include "dialogs/customize_rules.h"
+#include "engine/game_choice.h"
 #include "engine/headless_start.h"
 #include "engine/piles.h"
 #include "platform/file_system.h"

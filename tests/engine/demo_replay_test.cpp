@@ -2,6 +2,7 @@
 
 #include "app/game_selection.h"
 #include "engine/demo_replay.h"
+#include "engine/game_choice.h"
 #include "engine/game_life.h"
 #include "engine/history.h"
 #include "engine/saved_games.h"

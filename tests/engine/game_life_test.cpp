@@ -3,6 +3,7 @@
 #include "app/game_def_words.h"
 #include "app/game_selection.h"
 #include "engine/deal_number.h"
+#include "engine/game_choice.h"
 #include "engine/game_clock.h"
 #include "engine/game_life.h"
 #include "engine/history.h"

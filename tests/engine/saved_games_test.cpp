@@ -9,6 +9,7 @@
 #include "app/text_lines.h"
 #include "app/text_utils.h"
 #include "engine/deal_number.h"
+#include "engine/game_choice.h"
 #include "engine/game_clock.h"
 #include "engine/game_life.h"
 #include "engine/history.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "records/player_names.h"
+#include "app/player_names.h"
 
 using namespace kst;
 

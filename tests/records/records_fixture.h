@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include "app/record_paths.h"
 #include "app/shared_state.h"
-#include "records/record_paths.h"
 
 namespace kst::testing {
 

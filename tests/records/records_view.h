@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/record_paths.h"
 #include "app/shared_state.h"
 #include "records/game_log_index.h"
 #include "records/game_result.h"
 #include "records/game_statistics.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
-#include "records/record_paths.h"
 
 namespace kst::testing {
 

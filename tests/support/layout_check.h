@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/pile_geometry.h"
+#include "app/pile_geometry.h"
 
 namespace kst {
 struct SharedState;

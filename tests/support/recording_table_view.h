@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/table_view.h"
+#include "app/table_view.h"
 
 namespace kst {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/table_view.h"
+#include "app/table_view.h"
 #include "support/games_program.h"
 
 namespace kst::test {

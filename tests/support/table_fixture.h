@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "app/pile_geometry.h"
 #include "app/shared_state.h"
-#include "layout/pile_geometry.h"
 #include "layout/pile_id.h"
 
 namespace kst::test {

@@ -24,6 +24,7 @@
 #include "app/text_utils.h"
 #include "dialogs/game_chooser.h"
 #include "engine/cards.h"
+#include "engine/game_choice.h"
 #include "engine/game_life.h"
 #include "engine/piles.h"
 #include "engine/player_moves.h"

@@ -8,6 +8,7 @@
 #include "demo_judge.h"
 #include "demo_search.h"
 #include "engine/demo_replay.h"
+#include "engine/game_choice.h"
 #include "engine/history.h"
 #include "engine/saved_game_file.h"
 #include "engine/win_test.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/asset_names.h"
 #include "platform/gui/picture_reader.h"
+#include "platform/picture_twins.h"
 #include "platform/resource_collection.h"
 
 namespace kst {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/asset_names.h"
+#include "platform/picture_twins.h"
 
 namespace kst {
 

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/text_utils.h"
+#include "platform/program_name.h"
 #include "platform/wave_file.h"
 
 namespace kst {

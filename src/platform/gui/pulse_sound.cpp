@@ -9,7 +9,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/text_utils.h"
+#include "platform/program_name.h"
 #include "platform/wave_file.h"
 
 namespace kst {

@@ -11,7 +11,6 @@
 #include <QTreeView>
 #include <cstdlib>
 
-#include "dialogs/custom_help.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_placement.h"
@@ -113,10 +112,7 @@ void QtUi::showHelp(int context, HelpWindow window) {
 }
 
 void QtUi::showCustomRules(const CustomRulesPage& page) {
-    TfrmCustomHelp dialog(page, fnMessageBoxOwner(parent_));
-    QObject::connect(&dialog, &TfrmCustomHelp::baseRulesRequested, &dialog,
-                     [](int baseId) { fnShowHelpTopic(3000 + baseId, HelpWindow::Rules); });
-    dialog.exec();
+    if (customRulesWindow_) customRulesWindow_(page, fnMessageBoxOwner(parent_));
 }
 
 namespace {

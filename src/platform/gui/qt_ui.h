@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/ui_services.h"
 
@@ -21,6 +22,9 @@ class QtUi final : public UiServices {
   public:
     // Boxes are modal to this window once it is set (the main window, after its creation).
     void setParentWindow(QWidget* window) { parent_ = window; }
+    // The window that shows a customised game's rules page, modal over the owner given.
+    using CustomRulesWindow = std::function<void(const CustomRulesPage&, QWidget* owner)>;
+    void setCustomRulesWindow(CustomRulesWindow show) { customRulesWindow_ = std::move(show); }
 
     void showInfo(const std::string& text) override;
     Answer ask(const std::string& text, const std::string& caption, Buttons buttons,
@@ -37,6 +41,7 @@ class QtUi final : public UiServices {
 
   private:
     QPointer<QWidget> parent_;
+    CustomRulesWindow customRulesWindow_;
 };
 
 } // namespace kst

@@ -13,6 +13,7 @@
 
 #include "app/game_catalogue.h"
 #include "app/game_selection.h"
+#include "app/record_paths.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/dialog_size.h"
@@ -20,7 +21,6 @@
 #include "records/game_statistics.h"
 #include "records/record_file.h"
 #include "records/record_numbers.h"
-#include "records/record_paths.h"
 #include "records/ui/record_ui.h"
 
 namespace kst {

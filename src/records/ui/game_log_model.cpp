@@ -3,10 +3,10 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "app/record_paths.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "platform/gui/qt_text.h"
-#include "records/record_paths.h"
 #include "records/ui/record_ui.h"
 
 namespace kst {

@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "app/game_catalogue.h"
+#include "app/record_paths.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "platform/gui/qt_text.h"
 #include "records/game_statistics.h"
 #include "records/record_file.h"
-#include "records/record_paths.h"
 #include "records/ui/bar_chart.h"
 #include "records/ui/record_ui.h"
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/game_selection.h"
+#include "app/player_names.h"
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
@@ -20,7 +21,6 @@
 #include "platform/gui/qt_text.h"
 #include "platform/gui/waits.h"
 #include "records/game_statistics.h"
-#include "records/player_names.h"
 
 namespace kst {
 

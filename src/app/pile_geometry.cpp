@@ -1,4 +1,4 @@
-#include "layout/pile_geometry.h"
+#include "app/pile_geometry.h"
 
 #include "app/shared_state.h"
 

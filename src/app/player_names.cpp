@@ -1,4 +1,4 @@
-#include "records/player_names.h"
+#include "app/player_names.h"
 
 #include "platform/cp1252.h"
 
