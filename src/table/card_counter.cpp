@@ -224,21 +224,20 @@ void TfrmCardCounter::optionClicked(QAction* which) {
     fnCardCounterSavePrefs();
 }
 
-// A hidden window's position is that of its inside: the place of the frame is kept while the
-// window manager still frames it.
+// Where the frame stands is kept for the settings while the window is hidden.
 void TfrmCardCounter::setVisible(bool visible) {
-    if (!visible && isVisible()) framePlace_ = frameGeometry().topLeft();
+    if (!visible && isVisible()) framePlace_ = fnFramePlace(this);
     QWidget::setVisible(visible);
 }
 
 void TfrmCardCounter::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (isVisible() && frameGeometry() != geometry()) framePlace_ = frameGeometry().topLeft();
+    if (isVisible()) framePlace_ = fnFramePlace(this);
 }
 
 void TfrmCardCounter::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (frameGeometry() != geometry()) framePlace_ = frameGeometry().topLeft();
+    framePlace_ = fnFramePlace(this);
 }
 
 void TfrmCardCounter::closeEvent(QCloseEvent* event) {
@@ -260,7 +259,7 @@ void TfrmCardCounter::fnCardCounterSavePrefs() {
     ini.writeString(kSectionPreference, "CardCounter_Tableau", yn(tableauOnly()));
     ini.writeString(kSectionPreference, "CardCounter_Inverse", yn(inverted()));
     ini.writeString(kSectionPreference, "CardCounter_Visible", yn(isVisible()));
-    const QPoint place = isVisible() ? frameGeometry().topLeft() : framePlace_;
+    const QPoint place = isVisible() ? fnFramePlace(this) : framePlace_;
     ini.writeInteger(kSectionPreference, "CardCounter_Left", place.x());
     ini.writeInteger(kSectionPreference, "CardCounter_Top", place.y());
 }

@@ -20,6 +20,7 @@
 #include "engine/history.h"
 #include "engine/saved_games.h"
 #include "platform/gui/open_link.h"
+#include "platform/gui/window_placement.h"
 #include "table/card_counter.h"
 #include "table/main_window.h"
 #include "table/table_prefs.h"
@@ -271,9 +272,9 @@ void TfrmMain::fnToggleCardCounter() {
             // Shown for the first time: in the table's bottom right corner, where the piles
             // seldom reach, clear of the menu and the toolbars.
             const QRect table = freeTableArea();
-            const QSize frame = counter_->frameGeometry().size() + QSize(0, 24);
-            counter_->setFramePlace(
-                QPoint(table.right() - frame.width() - 10, table.bottom() - frame.height() - 10));
+            fnPlaceFrameBy(counter_, [table](QSize frame) {
+                return table.bottomRight() - QPoint(frame.width(), frame.height()) - QPoint(10, 10);
+            });
             counter_->hasPlace = true;
         }
         counter_->show();

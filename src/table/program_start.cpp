@@ -41,6 +41,9 @@ std::unique_ptr<TfrmMain> fnStartProgram(SharedState& st) {
     FontDatabaseWarmUp fonts;
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     fnUseRoomyButtons();
+    // A message of the start (a data folder that cannot be written) opens before the main window
+    // exists: centred on the screen.
+    fnInstallWindowPlacement();
     const std::string picture =
         fnFileNameAnyCase(fnProgramPath(st, "Images\\" + std::string(kSplashPictureFile)));
     auto splash = std::make_unique<TfrmSplashForm>(QString::fromLocal8Bit(picture.c_str()));

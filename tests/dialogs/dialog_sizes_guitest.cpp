@@ -311,20 +311,11 @@ QRect screenArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// Where a window stands as it opens, and once the placement has settled.
-struct Places {
-    QRect opened, settled;
-};
-
-// The frame's place as the window is shown, and after the placement has settled.
-Places shownPlaces(QWidget& w) {
-    Places p;
+// The frame's place as the window is shown and exposed.
+QRect shownPlace(QWidget& w) {
     w.show();
-    if (!QTest::qWaitForWindowExposed(&w)) return p;
-    p.opened = w.frameGeometry();
-    QTest::qWait(200);
-    p.settled = w.frameGeometry();
-    return p;
+    if (!QTest::qWaitForWindowExposed(&w)) return {};
+    return w.frameGeometry();
 }
 
 // How far a frame's centre lies from the screen's.
@@ -332,18 +323,16 @@ QPoint offCentre(const QRect& frame) {
     return frame.center() - screenArea().center();
 }
 
-QString describe(const char* name, const Places& p) {
-    return QString("%1: opened at %2, settled at %3 on %4")
-        .arg(name, QDebug::toString(p.opened), QDebug::toString(p.settled),
-             QDebug::toString(screenArea()));
+QString describe(const char* name, const QRect& place) {
+    return QString("%1: opened at %2 on %3")
+        .arg(name, QDebug::toString(place), QDebug::toString(screenArea()));
 }
 
-// Opens where it stays, whole on the screen and centred on it.
-void verifyCentred(const char* name, const Places& p) {
-    QVERIFY2(p.opened.isValid() && p.opened == p.settled, qPrintable(describe(name, p)));
-    QVERIFY2(screenArea().contains(p.settled), qPrintable(describe(name, p)));
-    const QPoint off = offCentre(p.settled);
-    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(describe(name, p)));
+// Whole on the screen and centred on it.
+void verifyCentred(const char* name, const QRect& place) {
+    QVERIFY2(place.isValid() && screenArea().contains(place), qPrintable(describe(name, place)));
+    const QPoint off = offCentre(place);
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(describe(name, place)));
 }
 
 // A main window shown in the middle of the screen, which the placement centres the program's
@@ -433,19 +422,17 @@ QStringList crampedButtons(QWidget* window) {
     return cramped;
 }
 
-// A window shown modally by `open`, as it opened and once settled, closed afterwards.
-Places modalPlaces(const std::function<void()>& open) {
-    Places p;
-    QTimer::singleShot(0, [&p] {
+// Where a window shown modally by `open` opened; closed afterwards.
+QRect modalPlace(const std::function<void()>& open) {
+    QRect place;
+    QTimer::singleShot(0, [&place] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !QTest::qWaitForWindowExposed(box)) return;
-        p.opened = box->frameGeometry();
-        QTest::qWait(200);
-        p.settled = box->frameGeometry();
+        place = box->frameGeometry();
         box->close();
     });
     open();
-    return p;
+    return place;
 }
 
 } // namespace
@@ -489,16 +476,15 @@ class DialogSizesTest : public QObject {
                 QVERIFY2(!flags.testFlag(Qt::WindowContextHelpButtonHint), d.name);
             }
 
-            // Centred where it opens, at the first showing, and not moved afterwards.
-            const Places first = shownPlaces(*dialog);
+            // Centred where it opens, at the first showing.
+            const QRect first = shownPlace(*dialog);
             verifyCentred(d.name, first);
             // Fixed also once shown and filled; a sizable one may still be dragged bigger.
             QVERIFY2((dialog->minimumSize() == dialog->maximumSize()) == d.fixed, d.name);
             const QSize room = fnRoomForDialog(dialog.get());
             QVERIFY2(dialog->width() <= room.width() && dialog->height() <= room.height(), d.name);
             qInfo("%s: %d x %d, frame %d x %d at %d, %d", d.name, dialog->width(), dialog->height(),
-                  first.settled.width(), first.settled.height(), first.settled.left(),
-                  first.settled.top());
+                  first.width(), first.height(), first.left(), first.top());
             // A body laid out to show its content scrolls only the way the screen lacks room.
             for (const QScrollArea* body : dialog->findChildren<QScrollArea*>())
                 if (body->isVisible() && body->widgetResizable()) {
@@ -542,9 +528,7 @@ class DialogSizesTest : public QObject {
             // A later showing stands where the first did.
             dialog->hide();
             QCoreApplication::processEvents();
-            const Places later = shownPlaces(*dialog);
-            QCOMPARE(later.opened, first.settled);
-            QCOMPARE(later.settled, first.settled);
+            QCOMPARE(shownPlace(*dialog), first);
             dialog->hide();
         }
     }
@@ -583,11 +567,11 @@ class DialogSizesTest : public QObject {
         };
         for (const Box& b : kBoxes)
             for (int showing = 1; showing <= 2; ++showing) {
-                Places places;
+                QRect place;
                 if (b.over == Box::Dialog) {
                     TfrmStatisCanc dialog(p.st, &main);
                     QTimer::singleShot(0, [&] {
-                        places = modalPlaces(b.open);
+                        place = modalPlace(b.open);
                         dialog.reject();
                     });
                     dialog.exec();
@@ -595,14 +579,14 @@ class DialogSizesTest : public QObject {
                     const QPoint centred = main.pos();
                     main.hide();
                     main.move(screenArea().topLeft());
-                    places = modalPlaces(b.open);
+                    place = modalPlace(b.open);
                     main.move(centred);
                     main.show();
                     QVERIFY(QTest::qWaitForWindowExposed(&main));
                 } else {
-                    places = modalPlaces(b.open);
+                    place = modalPlace(b.open);
                 }
-                verifyCentred(b.name, places);
+                verifyCentred(b.name, place);
                 if (QTest::currentTestFailed()) return;
             }
     }

@@ -37,8 +37,13 @@ class WindowPlacementTest : public QObject {
                        Case{{-40, -10}, {300, 200}, 0, {0, 0}},
                        // Over the toolbars: moved below them.
                        Case{{100, 20}, {300, 200}, 60, {100, 60}},
-                       // Too tall to go below them: as low as the screen allows.
+                       // Too tall to go below them: where it was wanted.
                        Case{{100, 20}, {300, 580}, 60, {100, 20}},
+                       // Toolbars low on the screen, the window not whole below them: where it
+                       // was wanted, not pushed to the bottom edge over them anyway.
+                       Case{{250, 200}, {300, 200}, 450, {250, 200}},
+                       // Whole below them just so: there.
+                       Case{{250, 200}, {300, 200}, 400, {250, 400}},
                        // Larger than the screen: its top left corner stays on it.
                        Case{{-5, -5}, {900, 700}, 60, {0, 0}}})
             QCOMPARE(fnKeepOnScreen(c.wanted, c.frame, screen, c.lowest), c.expected);
@@ -96,8 +101,8 @@ class WindowPlacementTest : public QObject {
     }
 
     // A place saved and restored run after run stays where it was: the card counter's frame, and
-    // the main window's. (Offscreen windows have no frame; run under a window manager, with
-    // QT_QPA_PLATFORM=xcb, this also shows a frame put where its inside was meant to go.)
+    // the main window's. (Offscreen windows have a thin frame; run under a window manager, with
+    // QT_QPA_PLATFORM=xcb, this also shows the window manager's frame where it was saved.)
     void savedPlacesComeBackWhereTheyWere() {
         test::ProgramFolder folder;
         QDir().mkpath(folder.qfile("DATA"));
@@ -126,8 +131,8 @@ class WindowPlacementTest : public QObject {
             QCoreApplication::processEvents();
             TfrmCardCounter* counter = w->cardCounter();
             QVERIFY(counter->isVisible());
-            // Once the frame stands, as the player sees it, and as the options save it.
-            QTRY_COMPARE(counter->frameGeometry().topLeft(), QPoint(500, 300));
+            // From the showing on, as the player sees it, and as the options save it.
+            QCOMPARE(counter->frameGeometry().topLeft(), QPoint(500, 300));
             counter->fnCardCounterSavePrefs();
             QCOMPARE(saved("CardCounter_Left") + "," + saved("CardCounter_Top"),
                      std::string("500,300"));
