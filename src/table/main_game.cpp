@@ -86,6 +86,8 @@ void TfrmMain::closeFromEngine() {
 }
 
 void TfrmMain::demoModeChanged() {
+    // A replay playing by itself ends with its demonstration; a new one starts still.
+    panels_.pnlDemo->fnDemoReleasePlayStop();
     gfx_.showsDealWithoutGame = !st.DemoMode;
     placePanels();
     fnRedrawTable();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 #include "table/main_menu.h"
@@ -13,6 +14,10 @@
 namespace kst {
 
 namespace {
+
+// A replay that plays by itself rests so long between two positions, and looks again so often
+// whether the window is free when it was not.
+constexpr int kPlayPauseMs = 300, kPlayRetryMs = 100;
 
 // The pile-size hint: it gives way as soon as the pointer comes over it.
 class PileSizeHint final : public QFrame {
@@ -78,6 +83,17 @@ DemoPanel::DemoPanel(QWidget* parent) : QWidget(parent) {
     playStop->addButton(btnDemoPlay);
     playStop->addButton(btnDemoStop);
     playStop->setExclusive(true);
+    // Driven from the event loop, one position a tick: nothing waits inside a loop of its own
+    // that a close, the demo switch or a second Play could enter.
+    play_ = new QTimer(this);
+    play_->setSingleShot(true);
+    connect(play_, &QTimer::timeout, this, [this] { playTick(); });
+    connect(btnDemoPlay, &QToolButton::toggled, this, [this](bool down) {
+        if (down)
+            play_->start(0);
+        else
+            play_->stop();
+    });
     btnDemoFirst = button("btnDemoFirst", "First", QStyle::SP_MediaSkipBackward);
     btnDemoPrior = button("btnDemoPrior", "Previous 3 moves", QStyle::SP_MediaSeekBackward);
     scbDemoMove = new QScrollBar(Qt::Horizontal, this);
@@ -149,6 +165,21 @@ void DemoPanel::step(int to) {
     const int from = scbDemoMove->value();
     if (demoGoto) demoGoto(from, to);
     scbDemoMove->setValue(to);
+}
+
+void DemoPanel::playTick() {
+    if (!btnDemoPlay->isChecked()) return;
+    if (canPlayNow && !canPlayNow()) {
+        play_->start(kPlayRetryMs);
+        return;
+    }
+    const bool played = playNext && playNext();
+    // What the player did while the cards flew has been handed on: it may have stopped the play.
+    if (!btnDemoPlay->isChecked()) return;
+    if (played && scbDemoMove->value() < scbDemoMove->maximum())
+        play_->start(kPlayPauseMs);
+    else
+        fnDemoReleasePlayStop();
 }
 
 void DemoPanel::fnDemoReleasePlayStop() {

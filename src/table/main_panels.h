@@ -11,6 +11,7 @@
 class QButtonGroup;
 class QLabel;
 class QScrollBar;
+class QTimer;
 class QToolButton;
 
 namespace kst {
@@ -32,6 +33,11 @@ class DemoPanel final : public QWidget {
     std::function<void(int from, int to)> demoGoto;
     // Switches the demonstration off (and hides this panel).
     std::function<void()> toggleDemo;
+    // While Play is down the replay plays by itself, a position at a time: playNext plays the
+    // next one with its moves shown (false when there was none), and canPlayNow tells whether the
+    // window is free for it (no command, flight or dialog under way).
+    std::function<bool()> playNext;
+    std::function<bool()> canPlayNow;
 
     void fnDemoReleasePlayStop();
     void showCount();
@@ -41,6 +47,8 @@ class DemoPanel final : public QWidget {
 
   private:
     void step(int to);
+    void playTick();
+    QTimer* play_;
     int trackStart_ = 0;
     std::vector<std::pair<QToolButton*, QStyle::StandardPixmap>> icons_; // set when first shown
 };

@@ -156,6 +156,16 @@ void TfrmMain::buildWindow() {
         fnDemoGoto(st, from, to);
     };
     panels_.pnlDemo->toggleDemo = [this] { runCommand(Command::Demo); };
+    panels_.pnlDemo->canPlayNow = [this] {
+        return !closed_ && runningLoops_ == 0 && !QApplication::activeModalWidget() &&
+               !QApplication::activePopupWidget();
+    };
+    panels_.pnlDemo->playNext = [this] {
+        if (closed_) return false;
+        // Input that comes while the cards fly waits for the whole position, not one move.
+        RunningLoop busy(*this);
+        return fnDemoPlayNext(st);
+    };
     surface_->guarded = [this](const std::function<void()>& input) {
         if (closed_) return;
         RunningLoop busy(*this);
@@ -378,6 +388,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::fnFormClose() {
+    panels_.pnlDemo->fnDemoReleasePlayStop();
     fnGameOver(st);
     hide();
     // Written with the window's place, in the close's one write of the settings file.

@@ -91,7 +91,8 @@ bool fnMoveFlies(TfrmMain& w, const CardMove& m) {
         break;
     }
     TableSurface* table = w.table();
-    if (!table || !table->isVisible() || !st.GameRunning) return false;
+    // A demonstration that plays by itself moves its cards as a game does.
+    if (!table || !table->isVisible() || (!st.GameRunning && !st.DemoMode)) return false;
     if (table->mouse() && table->mouse()->delivers(m.card)) return false;
     const PileId from = fnParsePileName(m.from), to = fnParsePileName(m.to);
     return from.kind != PileKind::None && to.kind != PileKind::None && fnPilePlaced(st, from);

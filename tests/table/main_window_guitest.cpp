@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -380,6 +381,62 @@ class MainWindowTest : public QObject {
         win.w->runCommand(Command::NewGame);
         QVERIFY(win.st.GameRunning);
         QVERIFY(win.enabled(Command::Pause));
+    }
+
+    // Play replays the demonstration by itself, the counter and the scroll bar following; Stop
+    // halts it where it stands, a navigation stops it, the end raises Play, Close ends it.
+    void playReplaysTheDemonstrationByItself() {
+        Window win({{"Speed_Move_Card", "0"}});
+        win.ui.answer = Answer::Ok;
+        const auto positions = recordDemo(win);
+        QTest::keyClick(win.w->table(), Qt::Key_D, Qt::ControlModifier);
+        DemoPanel* panel = win.w->panels().pnlDemo;
+        QScrollBar* bar = panel->scbDemoMove;
+        // Longer than a pause between two positions, with the move's flight.
+        const auto stillAfterAWhile = [&] {
+            const int position = bar->value();
+            QTest::qWait(1000);
+            return bar->value() == position;
+        };
+        const auto shows = [&](int position) {
+            return bar->value() == position &&
+                   panel->pnlDemoCount->text() == QString("%1/5").arg(position) &&
+                   win.st.ReservePiles == positions[size_t(position - 1)];
+        };
+
+        QTest::mouseClick(panel->btnDemoPlay, Qt::LeftButton);
+        QTRY_VERIFY(bar->value() >= 2);
+        QTest::mouseClick(panel->btnDemoStop, Qt::LeftButton);
+        const int stopped = bar->value();
+        QVERIFY(stopped < 5);
+        QVERIFY(stillAfterAWhile());
+        QVERIFY(shows(stopped));
+        QVERIFY(panel->btnDemoStop->isChecked() && !panel->btnDemoPlay->isChecked());
+
+        QTest::mouseClick(panel->btnDemoPlay, Qt::LeftButton);
+        QTRY_VERIFY(bar->value() > stopped);
+        QTest::mouseClick(panel->btnDemoFirst, Qt::LeftButton);
+        QVERIFY(!panel->btnDemoPlay->isChecked() && !panel->btnDemoStop->isChecked());
+        QVERIFY(stillAfterAWhile());
+        QVERIFY(shows(1));
+
+        // To the end, where Play rises by itself; the table shows the last position.
+        QTest::mouseClick(panel->btnDemoPlay, Qt::LeftButton);
+        QTRY_VERIFY(!panel->btnDemoPlay->isChecked());
+        QVERIFY(shows(5));
+        const QImage shown = tablePicture(win);
+        for (int cell = 0; cell < 4; ++cell)
+            QVERIFY(showsCard(win, PileId{PileKind::Reserve, cell}, 0, shown));
+
+        // Close while it plays ends the demonstration; nothing plays on afterwards.
+        QTest::mouseClick(panel->btnDemoFirst, Qt::LeftButton);
+        QTest::mouseClick(panel->btnDemoPlay, Qt::LeftButton);
+        QTRY_VERIFY(bar->value() >= 2);
+        QTest::mouseClick(panel->btnDemoClose, Qt::LeftButton);
+        QVERIFY(!win.st.DemoMode && !panel->btnDemoPlay->isChecked());
+        const std::vector<std::string> dealt = win.st.ReservePiles;
+        QTest::qWait(1000);
+        QCOMPARE(win.st.ReservePiles, dealt);
     }
 
     void theDemoSwitchAbandonsTheGameUnrecordedAndLeavesItsDealOnTheTable() {
