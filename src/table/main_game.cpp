@@ -29,7 +29,7 @@ namespace kst {
 
 void TfrmMain::showNewDeal(bool animate) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    gfx_.showsDealWithoutGame = false;
+    gfx_.keepsPositionWithoutGame = false;
     if (counter_ && counter_->isVisible()) {
         counter_->fnCardCounterPrepare();
         counter_->repaint();
@@ -57,6 +57,12 @@ void TfrmMain::gameRunningChanged(bool running) {
     setItemEnabled(Command::Pause, running);
     setItemEnabled(Command::QuitGame, running);
     if (!running) panels_.pnlPilesSize->hide();
+}
+
+void TfrmMain::endFinishedGame() {
+    if (!st.GameRunning) return;
+    gfx_.keepsPositionWithoutGame = true;
+    fnGameOver(st);
 }
 
 void TfrmMain::celebrateWin(int style, bool sound) {
@@ -88,7 +94,7 @@ void TfrmMain::closeFromEngine() {
 void TfrmMain::demoModeChanged() {
     // A replay playing by itself ends with its demonstration; a new one starts still.
     panels_.pnlDemo->fnDemoReleasePlayStop();
-    gfx_.showsDealWithoutGame = !st.DemoMode;
+    gfx_.keepsPositionWithoutGame = !st.DemoMode;
     placePanels();
     fnRedrawTable();
 }

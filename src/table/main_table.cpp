@@ -152,7 +152,7 @@ void TfrmMain::fnRedrawTable() {
 }
 
 void TfrmMain::fnPaintEmptyTable() {
-    gfx_.showsDealWithoutGame = false;
+    gfx_.keepsPositionWithoutGame = false;
     fnPaintBackgroundFromSettings(gfx_, Canvas::Table);
     fnPaintTableFromBuffer(gfx_);
 }

@@ -3,7 +3,6 @@
 #include "app/game_def_words.h"
 #include "app/shared_state.h"
 #include "app/sound_service.h"
-#include "engine/game_life.h"
 #include "engine/history.h"
 #include "engine/piles.h"
 #include "layout/card_positions.h"
@@ -146,7 +145,7 @@ void MainTableView::undoRedoEnabled(bool enabled) {
 }
 
 void MainTableView::gameWon() {
-    fnGameOver(w_.state());
+    w_.endFinishedGame();
 }
 
 void MainTableView::prepareTable() {

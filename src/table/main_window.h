@@ -137,6 +137,9 @@ class TfrmMain final : public QMainWindow {
     // A game's life as the window shows it.
     void showNewDeal(bool animate);
     void gameRunningChanged(bool running);
+    // The rules end the running game (it is won, or its last place is filled): its last
+    // position stays on the table until a new deal or a clearing of the table.
+    void endFinishedGame();
     void celebrateWin(int style, bool sound);
     void showGameWon();
     void openGameChooser();

@@ -12,7 +12,6 @@
 #include "engine/card_press.h"
 #include "engine/cards.h"
 #include "engine/drop_checks.h"
-#include "engine/game_life.h"
 #include "engine/grid_checks.h"
 #include "engine/move_executor.h"
 #include "engine/pairing_press.h"
@@ -61,7 +60,7 @@ MouseController::~MouseController() {
 }
 
 void MouseController::endGameIfWon() {
-    if (st.GameWonFlag && st.GameRunning) fnGameOver(st);
+    if (st.GameWonFlag) w_.endFinishedGame();
 }
 
 void MouseController::mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,

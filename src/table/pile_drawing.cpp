@@ -226,8 +226,9 @@ void fnDrawPileCard(TableGfx& g, const std::string& kind, const std::string& pil
 
 void fnDrawTable(TableGfx& g, Canvas c, bool animate) {
     SharedState& st = g.st;
-    // A demonstration is no running game of the player's, but its table shows.
-    if (!st.GameRunning && !st.DemoMode && !g.showsDealWithoutGame) return;
+    // A demonstration is no running game of the player's, but its table shows; so does the
+    // position a game ended in, until the table is cleared.
+    if (!st.GameRunning && !st.DemoMode && !g.keepsPositionWithoutGame) return;
     if (g.scrollToTop) g.scrollToTop();
     st.PlayState[ps::LowestCardY] = 0;
     if (animate && g.dealAnimation) {

@@ -89,9 +89,10 @@ struct TableGfx {
         else if (windowChanged)
             windowChanged(r);
     }
-    // The piles show though no game runs: a demonstration switched off leaves its deal on the
-    // table until a game starts or the table is cleared.
-    bool showsDealWithoutGame = false;
+    // The piles show though no game runs: a game the program ended by itself (won, or lost when
+    // its last place was filled) leaves its last position on the table, and a demonstration
+    // switched off its deal, through every redraw until a game starts or the table is cleared.
+    bool keepsPositionWithoutGame = false;
     // The picture now in flight, null between flights; where it stands is its `shown`.
     const MovingPicture* flight = nullptr;
     // Loads a numbered picture file of the Images folder ("B001", "Y001"), null when missing.

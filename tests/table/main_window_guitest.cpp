@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
@@ -24,7 +25,9 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "dialogs/game_chooser.h"
+#include "dialogs/options_dialog.h"
 #include "engine/cards.h"
+#include "engine/deal_number.h"
 #include "engine/game_choice.h"
 #include "engine/game_life.h"
 #include "engine/piles.h"
@@ -188,6 +191,75 @@ class MainWindowTest : public QObject {
             QVERIFY(qGreen(table) > qRed(table) + 40 && qGreen(table) > qBlue(table) + 40);
         }
         QCOMPARE(cards, 52);
+    }
+
+    // Poker Square, deal 2026, its stock's cards laid in the grid's places in order: the game
+    // ends by itself, lost, and its last position stays through every full redraw (the options
+    // closed with Cancel or OK, another card set, the toolbar's size) until the next deal.
+    void anEndedGamesLastPositionStaysThroughEveryRedraw() {
+        Window win({{"Deal_Animation", "N"}, {"ConfirmEnterHiScores", "N"}});
+        win.ui.answer = Answer::Ok;
+        QVERIFY(fnSelectGame(win.st, 130, "Poker Square", "Player 1", false));
+        fnSetPrefField(win.st.prefs, pref::DealNumber, pref::DealNumberW, fnPadDealNumber("2026"));
+        fnStartNewGame(win.st, true, false, 1, false);
+        QWidget* table = win.w->table();
+        const auto at = [&win](PileId pile) {
+            return QPoint(fnCardLeftInPile(win.st, pile, 0, false) + 30,
+                          fnCardTopInPile(win.st, pile, 0, false) + 30);
+        };
+        const auto mouse = [table](QEvent::Type type, Qt::MouseButtons held, QPoint where) {
+            QMouseEvent e(type, where, table->mapToGlobal(where), Qt::LeftButton, held,
+                          Qt::NoModifier);
+            QApplication::sendEvent(table, &e);
+        };
+        const PileId waste{PileKind::Stock, 1};
+        for (int cell = 0; cell < 25; ++cell) {
+            const QPoint from = at(waste), to = at(PileId{PileKind::Tableau, cell});
+            mouse(QEvent::MouseButtonPress, Qt::LeftButton, from);
+            mouse(QEvent::MouseMove, Qt::LeftButton, (from + to) / 2);
+            mouse(QEvent::MouseMove, Qt::LeftButton, to);
+            mouse(QEvent::MouseButtonRelease, Qt::NoButton, to);
+        }
+        QVERIFY(!win.st.GameRunning);
+        QCOMPARE(win.w->panels().lblScore->text(), QString("24"));
+        const auto showsTheGrid = [&win] {
+            const QImage shown = tablePicture(win);
+            for (int cell = 0; cell < 25; ++cell)
+                if (!showsCard(win, PileId{PileKind::Tableau, cell}, 0, shown)) return false;
+            return true;
+        };
+        const auto options = [&win](const std::function<void(TfrmCustomize&)>& use) {
+            QTimer::singleShot(0, [use] {
+                if (auto* d = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget()))
+                    use(*d);
+            });
+            win.w->runCommand(Command::Customize);
+        };
+
+        options([](TfrmCustomize& d) { QTest::mouseClick(d.btnCancel, Qt::LeftButton); });
+        QVERIFY(showsTheGrid());
+        const QImage ended = tablePicture(win);
+        options([](TfrmCustomize& d) { QTest::mouseClick(d.btnOK, Qt::LeftButton); });
+        QCOMPARE(tablePicture(win), ended);
+        for (Command size : {Command::LargeIcons, Command::SmallIcons}) {
+            win.w->runCommand(size);
+            QVERIFY(showsTheGrid());
+        }
+        QCOMPARE(tablePicture(win), ended);
+        options([](TfrmCustomize& d) {
+            d.selectCardType(d.values().cardType.rfind("003", 0) == 0 ? 2 : 3);
+            QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        });
+        QVERIFY(tablePicture(win) != ended);
+        QVERIFY(showsTheGrid());
+
+        // The next deal replaces it; quitting that game leaves nothing to redraw.
+        win.w->runCommand(Command::NewGame);
+        QVERIFY(win.st.GameRunning);
+        QTimer::singleShot(0, [&win] { win.w->gameChooser()->reject(); });
+        win.w->runCommand(Command::QuitGame);
+        win.w->fnRedrawTable();
+        QVERIFY(!showsCard(win, waste, 0, tablePicture(win)));
     }
 
     void aWindowWiderThanTheScreenIsPaintedToItsEdges() {

@@ -199,7 +199,7 @@ class Table {
         g.customBackgroundMissing = live.customBackgroundMissing;
         g.drawOverlays = live.drawOverlays;
         // The demonstration switched off leaves its deal on the table, no game running.
-        g.showsDealWithoutGame = live.showsDealWithoutGame;
+        g.keepsPositionWithoutGame = live.keepsPositionWithoutGame;
         fnSizeBuffers(g, live.tableSize(), live.WindowSize);
         fnDrawWholeTable(g);
         st.geometry = geometry;
