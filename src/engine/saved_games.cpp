@@ -130,9 +130,10 @@ void restartMachinery(SharedState& st, bool gameChanged, bool animate, bool keep
 }
 
 void restartGame(SharedState& st) {
-    // Nothing dealt, nothing to restart; a game that cannot be loaded says why.
+    // Nothing dealt, nothing to restart: refused as every command is that has nothing to act
+    // on; a game that cannot be loaded says why instead.
     if (st.GameDef[gd::CardCount] == 0) {
-        fnCanDealCurrentGame(st);
+        if (currentGameId(st) < 0 || fnCanDealCurrentGame(st)) st.ui->beep(0);
         return;
     }
     if (st.GameRunning && !st.GameWonFlag) {
@@ -225,10 +226,10 @@ bool fnSaveGameTo(SharedState& st, const std::string& path) {
 }
 
 void fnSaveGame(SharedState& st) {
-    if (currentGameId(st) < 0 || st.GameDef[gd::CardCount] == 0) return;
     // An ended game (or a demonstration's deal) is no game to go on with: its file would reopen
-    // cards the table no longer plays, with their result already recorded.
-    if (!st.GameRunning) {
+    // cards the table no longer plays, with their result already recorded. Nothing dealt yet is
+    // refused the same way.
+    if (!st.GameRunning || currentGameId(st) < 0 || st.GameDef[gd::CardCount] == 0) {
         st.ui->beep(0);
         return;
     }

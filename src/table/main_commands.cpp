@@ -53,6 +53,8 @@ bool TfrmMain::commandAvailable(Command c) {
 void TfrmMain::setItemEnabled(Command c, bool enabled) {
     enabled = enabled && commandAvailable(c);
     if (auto it = menu_.items.find(c); it != menu_.items.end()) it->second->setEnabled(enabled);
+    // The hidden item's shortcut answers exactly while the item would be enabled.
+    if (c == Command::Demo && menu_.demoShortcut) menu_.demoShortcut->setEnabled(enabled);
     for (ToolbarPanel* bar : {pnlTB_, pnlTB1_})
         if (QToolButton* b = bar->button(c)) b->setEnabled(enabled);
 }

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "app/game_catalogue.h"
@@ -599,43 +600,68 @@ class MainWindowTest : public QObject {
         const auto key = [table](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
             QTest::keyClick(table, k, m);
         };
-        const std::vector<std::pair<const char*, std::function<void()>>> commands = {
-            {"F7", [&] { key(Qt::Key_F7); }},
-            {"the Autoplay button",
-             [&] {
-                 ToolbarPanel* bar = win.w->toolbar(win.w->toolbar(true)->isVisible());
-                 QTest::mouseClick(bar->button(Command::Autoplay), Qt::LeftButton);
-             }},
-            {"Ctrl+Z", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
-            {"Ctrl+Y", [&] { key(Qt::Key_Y, Qt::ControlModifier); }},
+        const auto button = [&win](Command c) {
+            ToolbarPanel* bar = win.w->toolbar(win.w->toolbar(true)->isVisible());
+            QTest::mouseClick(bar->button(c), Qt::LeftButton);
+        };
+        // Each command, and the command it runs when that has nothing to act on here: offered,
+        // it must answer with a beep or a word, never do nothing in silence.
+        struct Row {
+            const char* what;
+            std::function<void()> run;
+            std::optional<Command> refused;
+        };
+        const std::vector<Row> commands = {
+            {"F7", [&] { key(Qt::Key_F7); }, {}},
+            {"the Autoplay button", [&] { button(Command::Autoplay); }, {}},
+            {"Ctrl+Z", [&] { key(Qt::Key_Z, Qt::ControlModifier); }, Command::Undo},
+            {"Ctrl+Y", [&] { key(Qt::Key_Y, Qt::ControlModifier); }, Command::Redo},
             {"Shift+Ctrl+F12",
              [&] {
                  win.ui.fileAnswers = {saved};
                  key(Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
                  win.ui.fileAnswers.clear();
-             }},
-            {"F8", [&] { key(Qt::Key_F8); }},
-            {"a press", [&] { QTest::mouseClick(table, Qt::LeftButton, {}, point()); }},
+             },
+             Command::Save},
+            {"the Save button",
+             [&] {
+                 win.ui.fileAnswers = {saved};
+                 button(Command::Save);
+                 win.ui.fileAnswers.clear();
+             },
+             Command::Save},
+            {"F8", [&] { key(Qt::Key_F8); }, {}},
+            {"a press", [&] { QTest::mouseClick(table, Qt::LeftButton, {}, point()); }, {}},
             {"a drag",
              [&] {
                  const QPoint from = point();
                  QTest::mousePress(table, Qt::LeftButton, {}, from);
                  QTest::mouseMove(table, from + QPoint(150, 40));
                  QTest::mouseRelease(table, Qt::LeftButton, {}, from + QPoint(150, 40));
-             }},
-            {"a right click", [&] { QTest::mouseClick(table, Qt::RightButton, {}, point()); }},
-            {"a double click", [&] { QTest::mouseDClick(table, Qt::LeftButton, {}, point()); }},
+             },
+             {}},
+            {"a right click", [&] { QTest::mouseClick(table, Qt::RightButton, {}, point()); }, {}},
+            {"a double click", [&] { QTest::mouseDClick(table, Qt::LeftButton, {}, point()); }, {}},
             {"a late step of the demonstration panel",
-             [&] { win.w->panels().pnlDemo->demoGoto(1, 3); }},
+             [&] { win.w->panels().pnlDemo->demoGoto(1, 3); },
+             {}},
         };
-        const auto tryEveryCommand = [&](const char* state) {
+        // Once a game was dealt, a restart plays its deal again.
+        const std::vector<Row> beforeAnyDeal = {
+            {"Ctrl+F2", [&] { key(Qt::Key_F2, Qt::ControlModifier); }, Command::RestartGame},
+            {"the Restart button", [&] { button(Command::RestartGame); }, Command::RestartGame},
+        };
+        const auto tryEveryCommand = [&](const char* state, bool dealt) {
             QVERIFY2(!win.st.GameRunning, state);
             // The main window is active again once the chooser or the game-won window closed.
             QApplication::setActiveWindow(win.w.get());
             const auto before = seen();
-            for (const auto& [what, run] : commands) {
+            std::vector<Row> rows = commands;
+            if (!dealt) rows.insert(rows.end(), beforeAnyDeal.begin(), beforeAnyDeal.end());
+            for (const auto& [what, run, refused] : rows) {
                 const QString where = QString("%1, %2").arg(state, what);
                 const bool autoplay = win.w->autoplayOn();
+                const size_t answers = size_t(win.ui.beeps) + win.ui.infos.size();
                 run();
                 QCoreApplication::processEvents();
                 QVERIFY2(seen() == before, qPrintable(where));
@@ -645,13 +671,27 @@ class MainWindowTest : public QObject {
                 if (std::string_view(what) == "F7")
                     QVERIFY2(win.w->autoplayOn() == (autoplay != win.enabled(Command::Autoplay)),
                              qPrintable(where));
+                if (refused)
+                    QVERIFY2((size_t(win.ui.beeps) + win.ui.infos.size() > answers) ==
+                                 win.enabled(*refused),
+                             qPrintable(where));
             }
             if (win.w->cardCounter()->isVisible()) key(Qt::Key_F8);
             QVERIFY2(!win.w->autoplayOn(), state);
         };
 
-        // No game was chosen at the start: the chooser was closed without one.
-        tryEveryCommand("before the first deal");
+        // No game was chosen at the start: the chooser was closed without one. With no current
+        // game the game controls are off, and the demonstration's shortcut with them.
+        tryEveryCommand("before the first deal", false);
+        const size_t infos = win.ui.infos.size();
+        key(Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!win.st.DemoMode);
+        QCOMPARE(win.ui.infos.size(), infos);
+        // A game kept from the last run, its chooser cancelled at the start: still nothing dealt.
+        fnSetPrefField(win.st.prefs, pref::Game, pref::GameW, "0001");
+        fnSetPrefField(win.st.prefs, pref::GameName, pref::GameNameW, "FreeCell");
+        win.w->fnEnableGameControls(true);
+        tryEveryCommand("before the first deal of the kept game", false);
 
         QVERIFY(fnSelectGame(win.st, 1, "FreeCell", "Player 1", false));
         exposeAceOfSpades(win, 0);
@@ -662,7 +702,7 @@ class MainWindowTest : public QObject {
         key(Qt::Key_Z, Qt::ControlModifier); // a step to redo as well
         QTimer::singleShot(0, [&win] { win.w->gameChooser()->reject(); });
         key(Qt::Key_Q, Qt::ControlModifier);
-        tryEveryCommand("after Quit game");
+        tryEveryCommand("after Quit game", true);
 
         win.w->runCommand(Command::NewGame);
         exposeAceOfSpades(win, 4);
@@ -671,7 +711,7 @@ class MainWindowTest : public QObject {
         QVERIFY(win.st.DemoMode);
         key(Qt::Key_D, Qt::ControlModifier);
         QVERIFY(!win.st.DemoMode);
-        tryEveryCommand("after the demonstration is switched off");
+        tryEveryCommand("after the demonstration is switched off", true);
 
         win.w->runCommand(Command::NewGame);
         layFreeCellBeforeItsLastMoves(win);
@@ -683,7 +723,7 @@ class MainWindowTest : public QObject {
             QVERIFY(win.st.GameWonFlag);
             fnGameOver(win.st);
         }
-        tryEveryCommand("after a win");
+        tryEveryCommand("after a win", true);
     }
 
     void aRandomGameBecomesThePreferredGame() {
