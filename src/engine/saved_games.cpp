@@ -27,6 +27,7 @@
 #include "platform/file_system.h"
 #include "platform/orphaned_temp_files.h"
 #include "platform/outside_text.h"
+#include "platform/paths.h"
 
 namespace kst {
 
@@ -46,10 +47,12 @@ std::string folderOf(const std::string& path) {
     return text;
 }
 
+// Where the save and open dialogs start: where the player last saved or opened a game, at first
+// the player's home folder (a program folder is no place for a player's files, and an installed
+// one cannot be written).
 std::string saveFolder(SharedState& st) {
-    return fnSettingsFile(st).readString(
-        kSectionPreference, "Dir_Save",
-        fnGetPrefField(st.prefs, pref::ProgramFolder, pref::ProgramFolderW));
+    const std::string folder = fnSettingsFile(st).readString(kSectionPreference, "Dir_Save", "");
+    return folder.empty() ? fnHomeFolder() : folder;
 }
 
 void rememberFolder(SharedState& st, const std::string& path) {
