@@ -510,6 +510,14 @@ class MainWindowTest : public QObject {
         const std::vector<std::string> dealt = win.st.ReservePiles;
         QTest::qWait(1000);
         QCOMPARE(win.st.ReservePiles, dealt);
+
+        // So does a close of the window: nothing plays on in the released state.
+        QTest::keyClick(win.w->table(), Qt::Key_D, Qt::ControlModifier);
+        QTest::mouseClick(panel->btnDemoPlay, Qt::LeftButton);
+        QTRY_VERIFY(bar->value() >= 2);
+        QVERIFY(win.w->close());
+        QVERIFY(!panel->btnDemoPlay->isChecked());
+        QTest::qWait(1000);
     }
 
     void theDemoSwitchAbandonsTheGameUnrecordedAndLeavesItsDealOnTheTable() {
