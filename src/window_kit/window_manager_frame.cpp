@@ -60,6 +60,14 @@ class FrameAsker {
         return askFor(window);
     }
 
+    std::optional<QPoint> insideOf(xcb_window_t window) {
+        if (!root_ || xcb_connection_has_error(c_)) return std::nullopt;
+        auto r = reply(xcb_translate_coordinates_reply(
+            c_, xcb_translate_coordinates(c_, window, root_, 0, 0), nullptr));
+        if (!r) return std::nullopt;
+        return QPoint(r->dst_x, r->dst_y);
+    }
+
   private:
     // The toolkit may not have sent the window's creation and its properties yet: a round trip
     // on its connection, and the server has them before it hears of the window from here.
@@ -159,9 +167,21 @@ class FrameAsker {
 
 } // namespace
 
+namespace {
+
+FrameAsker& asker() {
+    static FrameAsker one;
+    return one;
+}
+
+} // namespace
+
 std::optional<QMargins> fnAskWindowManagerFrame(unsigned long window) {
-    static FrameAsker asker;
-    return asker.frameOf(xcb_window_t(window));
+    return asker().frameOf(xcb_window_t(window));
+}
+
+std::optional<QPoint> fnWindowInsideOnScreen(unsigned long window) {
+    return asker().insideOf(xcb_window_t(window));
 }
 
 } // namespace kst

@@ -27,7 +27,7 @@ class WindowPlace final : public QObject {
     explicit WindowPlace(QWidget* window) : QObject(window) {}
     Kind kind = OnMainWindow;
     // The frame's top-left corner for a frame of that size, where the window is given a place.
-    std::function<QPoint(QSize)> frameAt;
+    std::function<QPointF(QSizeF)> frameAt;
     // The frame it was last placed with, in the program's own pixels.
     QMarginsF frame;
 };
@@ -61,6 +61,16 @@ bool sizable(const QWidget* w) {
 
 bool onX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Where the window's inside stands on the screen. On X11 the display is asked: a window manager
+// may have told the toolkit another place (icewm tells it a place below the real one).
+QPointF insideOf(const QWidget* w) {
+    const QWindow* window = w->windowHandle();
+    if (onX11() && window && window->handle())
+        if (const std::optional<QPoint> at = fnWindowInsideOnScreen(w->winId()))
+            return QPointF(*at) / window->devicePixelRatio();
+    return QPointF(w->geometry().topLeft());
 }
 
 QMargins wholePixels(const QMarginsF& m) {
@@ -207,7 +217,7 @@ class WindowPlacement final : public QObject {
     // it.
     QPointF wantedPlace(const QWidget* w, QSizeF frame) const {
         const WindowPlace* p = placeOf(w);
-        if (p && p->frameAt) return QPointF(p->frameAt(frame.toSize()));
+        if (p && p->frameAt) return p->frameAt(frame);
         if (p && p->kind == WindowPlace::Itself) return QPointF(w->pos());
         const bool onScreen = (p && p->kind == WindowPlace::OnScreen) || !mainShown();
         const QRectF around(onScreen ? screenArea(w) : mainFrame(w));
@@ -239,8 +249,10 @@ class WindowPlacement final : public QObject {
     void closing(QWidget* w) {
         WindowPlace* p = placeOf(w);
         if (p && p->kind == WindowPlace::Itself) {
-            const QPoint stood = fnFramePlace(w);
-            p->frameAt = [stood](QSize) { return stood; };
+            // Exactly where it stood: a frame of half pixels (a scaled screen) rounded each time
+            // would creep.
+            const QPointF stood = insideOf(w) - QPointF(p->frame.left(), p->frame.top());
+            p->frameAt = [stood](QSizeF) { return stood; };
         }
         // The toolkit lets go of the window that had the focus as it hides, but still names it
         // the focused one.
@@ -286,14 +298,17 @@ void fnPlaceFrameAt(QWidget* window, QPoint frameTopLeft) {
 }
 
 void fnPlaceFrameBy(QWidget* window, std::function<QPoint(QSize)> place) {
-    ownPlace(window).frameAt = std::move(place);
+    ownPlace(window).frameAt = [place = std::move(place)](QSizeF frame) {
+        return QPointF(place(frame.toSize()));
+    };
 }
 
 QPoint fnFramePlace(const QWidget* window) {
     const WindowPlace* p = placeOf(window);
     if (!p) return window->frameGeometry().topLeft();
-    return (QPointF(window->geometry().topLeft()) - QPointF(p->frame.left(), p->frame.top()))
-        .toPoint();
+    // Down to a whole pixel: placed there again, the inside comes back where it is.
+    const QPointF frame = insideOf(window) - QPointF(p->frame.left(), p->frame.top());
+    return QPoint(int(std::floor(frame.x())), int(std::floor(frame.y())));
 }
 
 QPoint fnKeepOnScreen(QPoint wanted, QSize frame, const QRect& screen, int lowest) {

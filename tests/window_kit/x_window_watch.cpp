@@ -382,7 +382,8 @@ struct Rule {
 
 // Checks every opening of a window the rules name: mapped once at its final place and size and
 // never moved afterwards, whole on the work area, and, for "screen" and "main", its frame centred
-// on the work area or on the main window's frame within the tolerance. RULES: a line
+// on the work area or on the main window's frame within the tolerance; for "free" (a window that
+// places itself), at the same place every time over the same main window. RULES: a line
 // "mainwindow REGEX" names the main window, "tolerance N" gives the tolerance in pixels, and
 // lines "screen|main|free [TYPE] REGEX" say how the windows of those titles (and of that kind,
 // when it is given: DIALOG, NORMAL, UTILITY...) are placed.
@@ -450,7 +451,8 @@ int checkLog(const char* logPath, const char* rulesPath) {
             open[id] = {id, type, title, ms, {{ms, frame}}, inside, main};
         else if (what == "move" && open.count(id))
             open[id].frames.push_back({ms, frame});
-        else if (what == "title" && open.count(id))
+        // A window being destroyed loses its name before it leaves the screen.
+        else if (what == "title" && open.count(id) && !title.empty())
             open[id].title = title;
     }
     for (auto& [id, o] : open)
@@ -460,6 +462,8 @@ int checkLog(const char* logPath, const char* rulesPath) {
 
     int faults = 0;
     std::map<std::string, int> seen;
+    // Where each window that places itself first opened over a main window standing there.
+    std::map<std::string, Rect> firstPlace;
     for (const Opening& o : done) {
         const Rule* rule = nullptr;
         for (const Rule& r : rules)
@@ -486,6 +490,11 @@ int checkLog(const char* logPath, const char* rulesPath) {
             if (std::abs(dx) > 2 * tolerance || std::abs(dy) > 2 * tolerance)
                 fault += " off the centre of the " + rule->where + " (" + rectText(around) +
                          ") by " + std::to_string(dx / 2) + "," + std::to_string(dy / 2);
+        } else {
+            // Shown again, it opens where it stood.
+            const auto [first, isFirst] = firstPlace.emplace(rule->text + rectText(o.main), f);
+            if (!isFirst && !(first->second == f))
+                fault += " opened away from its place " + rectText(first->second);
         }
         std::printf("%s at %s%s\n", o.title.c_str(), rectText(f).c_str(),
                     fault.empty() ? "" : (": FAULT" + fault).c_str());
