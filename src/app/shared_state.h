@@ -65,6 +65,9 @@ struct SharedState {
     std::string UndoLog, RedoLog;
 
     std::array<int16_t, kGameDefWords> GameDef{};
+    // The record a customised game in GameDef was read from (fnCustomGameRecordKey); "" for a
+    // catalogue game or none.
+    std::string CustomGameInPlay;
     std::array<int16_t, kGameDefBackupWords> GameDefBackup{};
     std::array<int16_t, kPlayStateWords> PlayState{};
 

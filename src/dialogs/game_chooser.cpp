@@ -37,6 +37,7 @@
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/window_placement.h"
+#include "platform/outside_text.h"
 
 namespace kst {
 
@@ -621,6 +622,16 @@ void TfrmOpenGame::okClicked() {
         return;
     }
     const std::string name = fnBytesText(node->text(0));
+    // The list was filled earlier: another running copy may have deleted the customised game
+    // since and given its number to a new one, which must not be played under this name.
+    if (code >= kFirstCustomGameId && !fnOfferedCustomGameHolds(st, code, name, customGames_)) {
+        st.ui->showInfo("The customized game \"" + fnOutsideText(name) +
+                        "\" was deleted or changed by another running copy of the program.");
+        fnRefreshCustomizedNode();
+        fnRefreshFavoritesNode();
+        trvGames->setFocus();
+        return;
+    }
     const PlayersAction choice(st);
     IniFile ini = fnSettingsFile(st);
     // The game, the switch and what choosing the game changes, with its deal's number, in one

@@ -29,7 +29,7 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
     // The game is read before the running one is given up for it: one that cannot be played
     // leaves the running game, the records and the settings as they were.
     const bool load = gameChanged || st.GameDef[gd::CardCount] == 0;
-    GameDefWords def{};
+    GameDefinition def;
     if (load) {
         if (const std::string why = fnReadGameDefinition(st, id, def); !why.empty()) {
             st.ui->showInfo(why);

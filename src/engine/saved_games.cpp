@@ -110,9 +110,9 @@ void installGame(SharedState& st, const SavedGame& game, bool demo) {
         fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, game.player);
     fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, game.dealNumber);
 
-    // The definition is read afresh; what its deal made of the rule words comes back from the
-    // saved foundation bases, as the deal derived it.
-    fnPrepareTableForGame(st);
+    // The definition checked when the file was read; what its deal made of the rule words comes
+    // back from the saved foundation bases, as the deal derived it.
+    fnPrepareTableWith(st, game.definition);
     for (int i = 0; i < 16; ++i)
         st.GameDef[size_t(gd::FoundationBase + i)] = int16_t(game.foundationBases[size_t(i)]);
     fnDeriveTableauBases(st);
@@ -187,7 +187,21 @@ std::string fnDemoFilePath(const SharedState& st, int gameId) {
 
 SavedGameRules fnSavedGameRules(SharedState& st, int gameId) {
     SavedGameRules rules;
-    if (gameId < 0 || fnGameNameFromNumber(st, gameId).empty()) return rules;
+    if (gameId < 0) return rules;
+    // A game the files cannot describe is their fault, not the saved game's: the message names
+    // the file at fault.
+    if (std::string why = fnCheckGamesFile(st); !why.empty()) {
+        rules.fault = std::move(why);
+        return rules;
+    }
+    if (gameId >= kFirstCustomGameId) {
+        GameDefinition def;
+        if (std::string why = fnReadGameDefinition(st, gameId, def); !why.empty()) {
+            rules.fault = std::move(why);
+            return rules;
+        }
+    }
+    if (fnGameNameFromNumber(st, gameId).empty()) return rules;
     int baseId = gameId;
     if (gameId >= kFirstCustomGameId) {
         std::string customRules;
@@ -254,17 +268,21 @@ void fnSaveGame(SharedState& st) {
 bool fnReadSavedGame(SharedState& st, const std::string& path, bool demo, SavedGame& out) {
     std::string message;
     if (auto bytes = readSavedFile(path, message)) {
-        std::string error = fnParseSavedGame(
-            *bytes, [&st](int id) { return fnSavedGameRules(st, id); }, out);
+        std::string fault;
+        const auto rules = [&st, &fault](int id) {
+            SavedGameRules found = fnSavedGameRules(st, id);
+            fault = found.fault;
+            return found;
+        };
+        std::string error = fnParseSavedGame(*bytes, rules, out);
         if (!error.empty())
-            message = "The file " + fnOutsideText(path) + " cannot be opened: " + error + ".";
+            message = "The file " + fnOutsideText(path) + " cannot be opened: " + error + "." +
+                      (fault.empty() ? "" : "\r" + fault);
         else if (demo && out.gameId != currentGameId(st))
             message = "The file " + fnOutsideText(path) + " is the demonstration of another game.";
         else {
-            // Its game is read afresh when it is laid out: one that cannot be read gives up
-            // nothing for it.
-            GameDefWords def;
-            message = fnReadGameDefinition(st, out.gameId, def);
+            // Read before anything is given up for it, and laid out as read.
+            message = fnReadGameDefinition(st, out.gameId, out.definition);
         }
     }
     if (message.empty()) return true;
