@@ -288,7 +288,8 @@ TfrmOpenGame::TfrmOpenGame(SharedState& state, const CardLibrary& library, Choos
     const IniFile ini = fnSettingsFile(st);
     const int treeNum = ini.readInteger(kSectionPreference, "Game_TreeNum", tree::AllGames);
     pendingFolder_ = treeNum < 0 ? treeNum : 0;
-    chkPreview->setChecked(ini.readString(kSectionPreference, "Open_Preview_Game", "Y") == "Y");
+    previewAsRead_ = ini.readString(kSectionPreference, "Open_Preview_Game", "Y") == "Y";
+    chkPreview->setChecked(previewAsRead_);
     sortedList_ = fnCatalogueSortedList(st);
     loadImages();
     buildTree();
@@ -638,7 +639,10 @@ void TfrmOpenGame::okClicked() {
     // write of the settings file.
     const IniFile::Batch once = ini.batch();
     fnWritePreferredGame(ini, code, name, nodeCode(node->parent()));
-    ini.writeString(kSectionPreference, "Open_Preview_Game", chkPreview->isChecked() ? "Y" : "N");
+    if (chkPreview->isChecked() != previewAsRead_) {
+        previewAsRead_ = chkPreview->isChecked();
+        ini.writeString(kSectionPreference, "Open_Preview_Game", previewAsRead_ ? "Y" : "N");
+    }
     QApplication::processEvents();
     hide();
     if (services_.refreshMainWindow) services_.refreshMainWindow();
