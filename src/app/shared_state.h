@@ -72,6 +72,9 @@ struct SharedState {
     std::array<int16_t, kPlayStateWords> PlayState{};
 
     int32_t CountedEvents = 0;
+    // The newest rename or deletion of a player (player_changes.h) this copy has taken into
+    // account.
+    int PlayerChangesSeen = 0;
     int32_t LastMouseMoveTick = -1;
     bool DemoMode = false;
 

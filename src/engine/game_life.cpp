@@ -3,6 +3,8 @@
 #include "app/custom_games.h"
 #include "app/game_def_file.h"
 #include "app/game_def_words.h"
+#include "app/game_selection.h"
+#include "app/player_changes.h"
 #include "app/preference_keys.h"
 #include "app/recent_deals.h"
 #include "app/settings_file.h"
@@ -58,6 +60,27 @@ void forgetTakenGame(SharedState& st) {
     st.view->paintEmptyTable();
 }
 
+// The player a game is recorded for is among the players: one another copy renamed is followed,
+// one it deleted is asked for. False when none was chosen: the game is recorded for nobody.
+bool recordedPlayerListed(SharedState& st) {
+    if (fnFollowCurrentPlayer(st)) return true;
+    const std::string gone = prefText(st, pref::UserDefault, pref::UserDefaultW);
+    const std::vector<std::string> players = fnReadPlayers(st);
+    const std::string chosen =
+        players.empty()
+            ? std::string()
+            : st.ui->choosePlayer(fnPlayerNotListedText(gone) + "\rWhose game was this?", players);
+    if (chosen.empty() || !fnIsListedPlayer(st, chosen)) {
+        st.ui->showInfo(fnGonePlayerNotRecordedText(st));
+        return false;
+    }
+    fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, chosen);
+    fnPlayerChangesSeen(st);
+    fnSettingsFile(st).writeString(kSectionPreference, "UserDefault", chosen);
+    st.view->refreshCaption();
+    return true;
+}
+
 } // namespace
 
 bool fnPrepareTableForGame(SharedState& st) {
@@ -88,6 +111,8 @@ bool fnCanDealCurrentGame(SharedState& st) {
 }
 
 bool fnStartNewGame(SharedState& st, bool newDeal, bool animate, int dealMode, bool keepScreen) {
+    // A current player another copy renamed is shown, and plays, under its new name.
+    fnFollowCurrentPlayer(st);
     st.view->refreshWindow();
     st.view->refreshCaption();
     st.PlayState[ps::MovesSinceDeal] = 0;
@@ -169,7 +194,7 @@ void fnGameOver(SharedState& st) {
     // A game whose customised game was deleted meanwhile is recorded under no game: its number
     // may be another game's now.
     const bool held = fnGameInPlayStillHeld(st, "This game was not recorded.");
-    if (held) {
+    if (held && recordedPlayerListed(st)) {
         const GameRecordOutcome outcome =
             st.records ? st.records->recordGame(st, result) : fnRecordGameResult(st, result);
         if (outcome.showHiScores)

@@ -9,6 +9,7 @@
 #include "app/game_def_file.h"
 #include "app/game_def_words.h"
 #include "app/game_selection.h"
+#include "app/player_changes.h"
 #include "app/preference_keys.h"
 #include "app/program_paths.h"
 #include "app/settings_file.h"
@@ -71,12 +72,6 @@ std::string tooLargeToSave(const std::string& bytes) {
            ", and a saved game can have at most " + megabytes(kMaxSavedGameBytes);
 }
 
-// Among the players that can be chosen: a listed name that cannot is never made current.
-bool isKnownPlayer(SharedState& st, const std::string& name) {
-    const std::vector<std::string> players = fnReadPlayers(st);
-    return std::find(players.begin(), players.end(), name) != players.end();
-}
-
 // The file's bytes, or a message for the player.
 std::optional<std::string> readSavedFile(const std::string& path, std::string& message) {
     std::error_code error;
@@ -106,8 +101,10 @@ void installGame(SharedState& st, const SavedGame& game, bool demo) {
     fnSetPrefField(st.prefs, pref::ShowTime, pref::ShowTimeW,
                    fnSettingsFile(st).readString(kSectionPreference, "Time", "Y"));
     // A player who is not (or no longer) among the players leaves the game to the current one.
-    if (!demo && !game.player.empty() && isKnownPlayer(st, game.player))
+    if (!demo && !game.player.empty() && fnIsListedPlayer(st, game.player)) {
         fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, game.player);
+        fnPlayerChangesSeen(st);
+    }
     fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, game.dealNumber);
 
     // The definition checked when the file was read; what its deal made of the rule words comes
