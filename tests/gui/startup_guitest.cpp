@@ -9,6 +9,10 @@
 
 #include "app/shared_state.h"
 #include "dialogs/tips.h"
+#include "main_window/card_counter.h"
+#include "main_window/main_window.h"
+#include "main_window/program_start.h"
+#include "main_window/splash.h"
 #include "platform/file_system.h"
 #include "platform/missing_file.h"
 #include "platform/profile_file.h"
@@ -16,10 +20,6 @@
 #include "records/game_statistics.h"
 #include "records/record_journal.h"
 #include "support/program_folder.h"
-#include "table/card_counter.h"
-#include "table/main_window.h"
-#include "table/program_start.h"
-#include "table/splash.h"
 
 using namespace kst;
 using kst::test::ProgramFolder;
