@@ -14,6 +14,7 @@
 
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/qt_text.h"
+#include "window_kit/dialog_parts.h"
 #include "window_kit/window_placement.h"
 
 namespace kst {
@@ -181,7 +182,7 @@ std::string QtUi::choosePlayer(const std::string& question,
     bool chosen = false;
     const QString name =
         QInputDialog::getItem(fnMessageBoxOwner(parent_), QStringLiteral("Players"),
-                              fnQtMessage(question), names, 0, false, &chosen);
+                              fnQtMessage(question), names, 0, false, &chosen, kDialogBorder);
     return chosen && !name.isEmpty() ? fnBytesText(name) : std::string();
 }
 
