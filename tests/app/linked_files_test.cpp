@@ -24,6 +24,7 @@ struct Linked {
     const char* before; // what the file the link leads to holds; nullptr: it is not made yet
     std::function<bool(test::PlayProgram&)> write;
     const char* after;
+    std::vector<const char*> alongside = {}; // linked there too, not made yet
 };
 
 size_t filesIn(const std::string& folder, std::string_view prefix = "") {
@@ -45,11 +46,14 @@ TEST(LinkedFiles, AreWrittenThroughTheLinkWhichStaysALink) {
          "[Preference]\r\nGame=7\r\n"},
         {"a settings file not made yet", "DATA/CFG.DAT", nullptr, writeSetting,
          "[Preference]\r\nGame=7\r\n"},
-        {"a statistics file", "DATA/STAT.DAT", "[Version]\r\nVersion=0300\r\n",
+        {"a statistics file",
+         "DATA/STAT.DAT",
+         "[Version]\r\nVersion=0300\r\n",
          [](test::PlayProgram& p) {
              return fnWriteKey(p.st, fnProgramPath(p.st, kStatFile), "0001", "Anna", "1");
          },
-         "[Version]\r\nVersion=0300\r\n\r\n[0001]\r\nAnna=1\r\n"},
+         "[Version]\r\nVersion=0300\r\n\r\n[0001]\r\nAnna=1\r\n",
+         {"DATA/STAT_LOG.DAT", "DATA/STAT_SCR.DAT", "DATA/STAT_GLO.DAT"}},
     };
     for (const Linked& c : cases) {
         test::PlayProgram p;
@@ -60,6 +64,9 @@ TEST(LinkedFiles, AreWrittenThroughTheLinkWhichStaysALink) {
         if (c.before) p.dir.write(shared, c.before);
         // A relative link, as one made in the folder would be.
         fs::create_symlink("../" + shared, link);
+        for (const char* other : c.alongside)
+            fs::create_symlink("../shared/" + fs::path(other).filename().string(),
+                               p.dir.file(other));
 
         ASSERT_TRUE(c.write(p)) << c.name;
         EXPECT_TRUE(fs::is_symlink(link)) << c.name;

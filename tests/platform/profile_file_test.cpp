@@ -9,11 +9,11 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/folder_lock.h"
 #include "platform/profile_file.h"
-#include "platform/profile_lock.h"
 #include "support/coarse_file_times.h"
 #include "support/file_size_limit.h"
-#include "support/held_profile_lock.h"
+#include "support/held_folder_lock.h"
 #include "support/temp_dir.h"
 
 using namespace kst;
@@ -436,7 +436,7 @@ TEST(ProfileLock, TwoRunningCopiesLoseNoneOfEachOthersChanges) {
                                std::to_string(i));
             if (i % (kKeys / kCounts) != 0) continue;
             // A value worked out from the one read, as a start counts itself.
-            ProfileWriteLock counting(path);
+            FolderLock counting(path);
             profileWriteInt(path, "Parameters", "Run_Exe",
                             profileReadInt(path, "Parameters", "Run_Exe", 0) + 1);
         }
@@ -598,7 +598,7 @@ TEST(ProfileLock, AWriteThatCannotGetTheLockIsRefusedAndLeavesTheFileAsItWas) {
         int refusals = 0;
         IniFile ini(dir.file("CFG.DAT"), [&](const std::string&) { ++refusals; });
         {
-            const test::HeldProfileLock otherCopy(dir.path());
+            const test::HeldFolderLock otherCopy(dir.path());
             ASSERT_TRUE(otherCopy.held());
             errno = 0;
             EXPECT_FALSE(write(ini)) << name;
