@@ -452,6 +452,27 @@ TEST(ProfileLock, TwoRunningCopiesLoseNoneOfEachOthersChanges) {
     EXPECT_EQ(profileReadInt(path, "Parameters", "Run_Exe", 0), 2 * (kKeys / (kKeys / kCounts)));
 }
 
+// A value worked out under the lock inside a batch is written at the batch's end: the lock lasts
+// until then, so no other copy's change comes in between.
+TEST(ProfileBatch, ALockTakenInsideABatchCoversTheBatchsWrite) {
+    TempDir dir;
+    const std::string path = dir.file("CFG.DAT");
+    dir.write("CFG.DAT", "[Parameters]\r\nRun_Exe=4\r\n");
+    {
+        const ProfileBatch batch(path);
+        {
+            const FolderLock counting(path);
+            ASSERT_TRUE(counting.held());
+            profileWriteInt(path, "Parameters", "Run_Exe",
+                            profileReadInt(path, "Parameters", "Run_Exe", 0) + 1);
+        }
+        EXPECT_FALSE(test::HeldFolderLock(dir.path()).held()) << "the lock ended before the write";
+        EXPECT_EQ(dir.read("CFG.DAT"), "[Parameters]\r\nRun_Exe=4\r\n");
+    }
+    EXPECT_EQ(dir.read("CFG.DAT"), "[Parameters]\r\nRun_Exe=5\r\n");
+    EXPECT_TRUE(test::HeldFolderLock(dir.path()).held()) << "the lock outlived the batch";
+}
+
 TEST(ProfileBatch, WritesOnceWhatSeparateWritesWould) {
     const std::string start = "[Preference]\r\nGame_Name=A\r\nDup=1\r\nDup=2\r\nSame=x\r\n\r\n"
                               "[Users]\r\nUser001=Anna\r\nUser002=Ben\r\n[Old]\r\nk=1\r\n"
