@@ -9,8 +9,8 @@
 #include "app/settings_record.h"
 #include "engine/game_life.h"
 #include "engine/piles.h"
-#include "table/main_menu.h"
-#include "table/program_start.h"
+#include "main_window/main_menu.h"
+#include "main_window/program_start.h"
 
 namespace kst::bench {
 

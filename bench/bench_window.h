@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "app/shared_state.h"
+#include "main_window/main_window.h"
 #include "platform/ui_services.h"
-#include "table/main_window.h"
 
 namespace kst::bench {
 

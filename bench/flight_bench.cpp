@@ -9,8 +9,8 @@
 #include <QApplication>
 
 #include "bench_window.h"
-#include "table/card_flight.h"
-#include "table/main_menu.h"
+#include "drawing/card_flight.h"
+#include "main_window/main_menu.h"
 
 using namespace kst;
 using namespace kst::bench;

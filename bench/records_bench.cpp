@@ -14,10 +14,10 @@
 #include "app/preference_keys.h"
 #include "app/record_paths.h"
 #include "app/shared_state.h"
+#include "record_windows/game_log_window.h"
 #include "records/game_log.h"
 #include "records/game_log_index.h"
 #include "records/game_result.h"
-#include "records/ui/game_log_window.h"
 
 using namespace kst;
 

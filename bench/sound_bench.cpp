@@ -23,9 +23,9 @@
 #include "app/preference_keys.h"
 #include "app/settings_record.h"
 #include "bench_window.h"
+#include "main_window/main_menu.h"
 #include "platform/gui/pulse_sound.h"
 #include "support/gui/pulse_watch.h"
-#include "table/main_menu.h"
 
 using namespace kst;
 using namespace kst::bench;

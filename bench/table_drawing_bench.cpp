@@ -4,11 +4,11 @@
 
 #include "app/game_def_words.h"
 #include "app/shared_state.h"
+#include "drawing/erase_cards.h"
+#include "drawing/table_drawing.h"
 #include "engine/cards.h"
 #include "engine/piles.h"
 #include "platform/gui/logical_pixels.h"
-#include "table/erase_cards.h"
-#include "table/table_drawing.h"
 
 using namespace kst;
 

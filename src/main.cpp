@@ -2,14 +2,14 @@
 
 #include "app/shared_state.h"
 #include "dialogs/custom_help.h"
+#include "main_window/main_window.h"
+#include "main_window/program_start.h"
 #include "platform/gui/pulse_sound.h"
-#include "platform/gui/qt_ui.h"
 #include "platform/gui/url_launcher.h"
 #include "platform/memory_release.h"
 #include "platform/outside_text.h"
 #include "platform/paths.h"
-#include "table/main_window.h"
-#include "table/program_start.h"
+#include "window_kit/qt_ui.h"
 
 int main(int argc, char** argv) {
     kst::fnReturnLargeBlocksToSystem();

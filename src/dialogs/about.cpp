@@ -20,13 +20,13 @@
 #include "app/shared_state.h"
 #include "app/sound_service.h"
 #include "app/text_utils.h"
-#include "dialogs/dialog_parts.h"
-#include "dialogs/dialog_size.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/open_link.h"
 #include "platform/gui/qt_text.h"
 #include "platform/gui/waits.h"
-#include "platform/gui/window_placement.h"
+#include "window_kit/dialog_parts.h"
+#include "window_kit/dialog_size.h"
+#include "window_kit/window_placement.h"
 
 namespace kst {
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/dialog_size.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/qt_text.h"
-#include "platform/gui/window_placement.h"
+#include "window_kit/dialog_size.h"
+#include "window_kit/window_placement.h"
 
 namespace kst {
 

@@ -21,10 +21,10 @@
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
-#include "dialogs/dialog_size.h"
 #include "platform/gui/qt_text.h"
-#include "platform/gui/window_placement.h"
 #include "platform/outside_text.h"
+#include "window_kit/dialog_size.h"
+#include "window_kit/window_placement.h"
 
 namespace kst {
 

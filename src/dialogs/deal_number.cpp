@@ -12,11 +12,11 @@
 #include "app/settings_record.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
-#include "dialogs/dialog_parts.h"
-#include "dialogs/dialog_size.h"
 #include "engine/deal_number.h"
 #include "platform/gui/qt_text.h"
-#include "platform/gui/window_placement.h"
+#include "window_kit/dialog_parts.h"
+#include "window_kit/dialog_size.h"
+#include "window_kit/window_placement.h"
 
 namespace kst {
 

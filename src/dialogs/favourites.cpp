@@ -13,12 +13,12 @@
 #include "app/game_catalogue.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
-#include "dialogs/dialog_parts.h"
-#include "dialogs/dialog_size.h"
-#include "dialogs/pick_lists.h"
-#include "dialogs/tree_width.h"
 #include "platform/gui/qt_text.h"
-#include "platform/gui/window_placement.h"
+#include "window_kit/dialog_parts.h"
+#include "window_kit/dialog_size.h"
+#include "window_kit/pick_lists.h"
+#include "window_kit/tree_width.h"
+#include "window_kit/window_placement.h"
 
 namespace kst {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/chooser_folders.h"
-#include "dialogs/tree_width.h"
+#include "window_kit/tree_width.h"
 
 class QAction;
 class QCheckBox;

@@ -10,8 +10,8 @@
 #include "app/settings_file.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/qt_text.h"
-#include "platform/gui/qt_ui.h"
-#include "platform/gui/window_placement.h"
+#include "window_kit/qt_ui.h"
+#include "window_kit/window_placement.h"
 
 namespace kst {
 

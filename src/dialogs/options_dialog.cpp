@@ -25,11 +25,11 @@
 #include "app/settings_record.h"
 #include "app/shared_state.h"
 #include "dialogs/card_type_picker.h"
-#include "dialogs/dialog_parts.h"
-#include "dialogs/dialog_size.h"
 #include "dialogs/options_small_dialogs.h"
 #include "platform/gui/bitmap_animated.h"
-#include "platform/gui/window_placement.h"
+#include "window_kit/dialog_parts.h"
+#include "window_kit/dialog_size.h"
+#include "window_kit/window_placement.h"
 
 namespace kst {
 

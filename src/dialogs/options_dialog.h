@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/options_values.h"
-#include "table/picture_lookup.h"
+#include "drawing/picture_lookup.h"
 
 class QCheckBox;
 class QGroupBox;

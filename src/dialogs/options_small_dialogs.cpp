@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "app/shared_state.h"
-#include "dialogs/dialog_size.h"
 #include "platform/gui/logical_pixels.h"
-#include "platform/gui/window_placement.h"
+#include "window_kit/dialog_size.h"
+#include "window_kit/window_placement.h"
 
 namespace kst {
 

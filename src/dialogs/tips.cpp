@@ -13,11 +13,11 @@
 
 #include "app/settings_file.h"
 #include "app/shared_state.h"
-#include "dialogs/dialog_parts.h"
-#include "dialogs/dialog_size.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/qt_text.h"
-#include "platform/gui/window_placement.h"
+#include "window_kit/dialog_parts.h"
+#include "window_kit/dialog_size.h"
+#include "window_kit/window_placement.h"
 
 namespace kst {
 

@@ -10,7 +10,9 @@
 #include "engine/game_clock.h"
 #include "engine/game_life.h"
 #include "engine/history.h"
+#include "engine/piles.h"
 #include "engine/play_prefs.h"
+#include "engine/position_moves.h"
 #include "engine/saved_games.h"
 #include "engine/score.h"
 #include "platform/file_system.h"
@@ -26,6 +28,20 @@ int currentGameId(const SharedState& st) {
 
 void showPosition(SharedState& st) {
     st.view->demoPosition(fnDemoPosition(st), fnDemoLastPosition(st));
+}
+
+// The replay moved `steps` positions: a step of one is heard as an undo or redo, and the table,
+// the score and the counter show where it stands.
+void showReplayed(SharedState& st, bool undo, int steps) {
+    if (steps == 1)
+        st.view->playSound(undo ? "Undo" : "Redo",
+                           fnSwitchYes(st, undo ? pref::SoundsUndo : pref::SoundsRedo));
+    if (steps > 0) {
+        fnRecalcScore(st);
+        st.view->tableChanged();
+        st.view->recountAllCards();
+    }
+    showPosition(st);
 }
 
 // The player's game gives way to the demonstration unrecorded: neither won nor lost.
@@ -101,15 +117,18 @@ void fnDemoGoto(SharedState& st, int from, int to) {
     const int steps = std::abs(to - here);
     for (int i = 0; i < steps; ++i)
         fnUndoRedo(st, undo, true);
-    if (steps == 1)
-        st.view->playSound(undo ? "Undo" : "Redo",
-                           fnSwitchYes(st, undo ? pref::SoundsUndo : pref::SoundsRedo));
-    if (steps > 0) {
-        fnRecalcScore(st);
-        st.view->tableChanged();
-        st.view->recountAllCards();
-    }
-    showPosition(st);
+    showReplayed(st, undo, steps);
+}
+
+bool fnDemoPlayNext(SharedState& st) {
+    if (!st.DemoMode || fnRedoSteps(st) == 0) return false;
+    std::vector<std::string> before, after;
+    fnPilesToStrings(st, before);
+    fnUndoRedo(st, false, true);
+    fnPilesToStrings(st, after);
+    fnShowMovesBetween(st, before, after);
+    showReplayed(st, false, 1);
+    return true;
 }
 
 } // namespace kst

@@ -17,6 +17,10 @@ void fnToggleDemo(SharedState& st);
 // like the undo and redo commands; longer jumps are silent and redraw once at the end. Demo
 // steps never beep and do not depend on the undo setting.
 void fnDemoGoto(SharedState& st, int from, int to);
+// Plays the next position of the replay as a player's move shows: its cards travel from pile to
+// pile, then it is heard and shown as a step of one position. False, and nothing happens, at the
+// last position or with no demonstration on.
+bool fnDemoPlayNext(SharedState& st);
 // The replay stands at this position of 1 to fnDemoLastPosition.
 int fnDemoPosition(const SharedState& st);
 int fnDemoLastPosition(const SharedState& st);

@@ -29,6 +29,7 @@
 #include "platform/orphaned_temp_files.h"
 #include "platform/outside_file.h"
 #include "platform/outside_text.h"
+#include "platform/paths.h"
 
 namespace kst {
 
@@ -48,10 +49,12 @@ std::string folderOf(const std::string& path) {
     return text;
 }
 
+// Where the save and open dialogs start: where the player last saved or opened a game, at first
+// the player's home folder (a program folder is no place for a player's files, and an installed
+// one cannot be written).
 std::string saveFolder(SharedState& st) {
-    return fnSettingsFile(st).readString(
-        kSectionPreference, "Dir_Save",
-        fnGetPrefField(st.prefs, pref::ProgramFolder, pref::ProgramFolderW));
+    const std::string folder = fnSettingsFile(st).readString(kSectionPreference, "Dir_Save", "");
+    return folder.empty() ? fnHomeFolder() : folder;
 }
 
 void rememberFolder(SharedState& st, const std::string& path) {
@@ -131,9 +134,10 @@ void restartMachinery(SharedState& st, bool gameChanged, bool animate, bool keep
 }
 
 void restartGame(SharedState& st) {
-    // Nothing dealt, nothing to restart; a game that cannot be loaded says why.
+    // Nothing dealt, nothing to restart: refused as every command is that has nothing to act
+    // on; a game that cannot be loaded says why instead.
     if (st.GameDef[gd::CardCount] == 0) {
-        fnCanDealCurrentGame(st);
+        if (currentGameId(st) < 0 || fnCanDealCurrentGame(st)) st.ui->beep(0);
         return;
     }
     if (st.GameRunning && !st.GameWonFlag) {
@@ -226,10 +230,10 @@ bool fnSaveGameTo(SharedState& st, const std::string& path) {
 }
 
 void fnSaveGame(SharedState& st) {
-    if (currentGameId(st) < 0 || st.GameDef[gd::CardCount] == 0) return;
     // An ended game (or a demonstration's deal) is no game to go on with: its file would reopen
-    // cards the table no longer plays, with their result already recorded.
-    if (!st.GameRunning) {
+    // cards the table no longer plays, with their result already recorded. Nothing dealt yet is
+    // refused the same way.
+    if (!st.GameRunning || currentGameId(st) < 0 || st.GameDef[gd::CardCount] == 0) {
         st.ui->beep(0);
         return;
     }

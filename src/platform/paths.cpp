@@ -1,7 +1,10 @@
 #include "platform/paths.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace kst {
 
@@ -10,6 +13,17 @@ std::string fnProgramFolder() {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty()) return {};
     std::string folder = exe.parent_path().string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string fnHomeFolder() {
+    std::string folder;
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        folder = home;
+    } else if (const passwd* account = getpwuid(getuid()); account && account->pw_dir) {
+        folder = account->pw_dir;
+    }
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
 }

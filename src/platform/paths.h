@@ -10,6 +10,9 @@ namespace kst {
 
 // The executable's folder with its trailing "/"; empty when the platform cannot tell.
 std::string fnProgramFolder();
+// The player's home folder with its trailing "/" (HOME, else the account's entry); "/" when
+// neither names one.
+std::string fnHomeFolder();
 // A relative name with "\" separators as a path of this platform ("DATA\CFG.DAT" ->
 // "DATA/CFG.DAT").
 std::string fnNativePath(std::string_view name);

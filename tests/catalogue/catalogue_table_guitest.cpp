@@ -16,10 +16,10 @@
 #include "app/settings_record.h"
 #include "app/shared_state.h"
 #include "engine/game_life.h"
+#include "main_window/main_window.h"
+#include "main_window/program_start.h"
 #include "support/layout_check.h"
 #include "support/program_folder.h"
-#include "table/main_window.h"
-#include "table/program_start.h"
 
 using namespace kst;
 using kst::test::ProgramFolder;

@@ -22,11 +22,11 @@
 #include "engine/game_choice.h"
 #include "engine/headless_start.h"
 #include "engine/piles.h"
+#include "main_window/game_deletion.h"
 #include "platform/file_system.h"
 #include "platform/profile_file.h"
 #include "records/game_statistics.h"
 #include "support/started_window.h"
-#include "table/game_deletion.h"
 
 using namespace kst;
 

@@ -24,13 +24,13 @@
 #include "dialogs/card_type_picker.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_small_dialogs.h"
+#include "main_window/main_window.h"
+#include "main_window/program_start.h"
 #include "platform/gui/card_library.h"
 #include "platform/profile_file.h"
 #include "support/options_keys.h"
 #include "support/program_folder.h"
 #include "support/started_window.h"
-#include "table/main_window.h"
-#include "table/program_start.h"
 
 using namespace kst;
 using kst::test::ProgramFolder;

@@ -128,3 +128,24 @@ TEST_F(DemoReplay, AGameWithoutDemonstrationSaysSo) {
     EXPECT_TRUE(p.st.GameRunning);
     EXPECT_TRUE(p.records.games.empty());
 }
+
+TEST_F(DemoReplay, PlayingTheNextPositionShowsItsMoveAndIsHeardAsOneStep) {
+    fnToggleDemo(p.st);
+    for (int i = 0; i < 40; ++i) {
+        p.view.events.clear();
+        ASSERT_TRUE(fnDemoPlayNext(p.st));
+        // The recorded move: the top card of one tableau pile onto the next.
+        const std::string to = "Fila" + std::to_string((i + 1) % 8 + 1);
+        const std::string& pile = p.st.TableauPiles[size_t((i + 1) % 8)];
+        const std::string moved = "moved " + pile.substr(pile.size() - 3) + " Fila" +
+                                  std::to_string(i % 8 + 1) + ">" + to;
+        EXPECT_EQ(p.view.starting("moved"), std::vector<std::string>{moved});
+        EXPECT_EQ(p.view.starting("sound"), std::vector<std::string>{"sound Redo on"});
+        EXPECT_EQ(p.view.starting("demo "),
+                  std::vector<std::string>{"demo " + std::to_string(i + 2) + "/41"});
+    }
+    EXPECT_EQ(p.st.TableauPiles, demoEnd);
+    p.view.events.clear();
+    EXPECT_FALSE(fnDemoPlayNext(p.st));
+    EXPECT_TRUE(p.view.events.empty());
+}

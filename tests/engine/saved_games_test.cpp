@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 #include "app/game_def_words.h"
@@ -39,6 +41,26 @@ struct Snapshot {
     std::string undoLog, deal, score, player;
     int passes = 0;
     bool operator==(const Snapshot&) const = default;
+};
+
+// HOME names another folder while it lives.
+class HomeFolder {
+  public:
+    explicit HomeFolder(const std::string& folder) {
+        if (const char* home = std::getenv("HOME")) old_ = home;
+        setenv("HOME", folder.c_str(), 1);
+    }
+    ~HomeFolder() {
+        if (old_)
+            setenv("HOME", old_->c_str(), 1);
+        else
+            unsetenv("HOME");
+    }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+  private:
+    std::optional<std::string> old_;
 };
 
 struct SavedGames : ::testing::Test {
@@ -212,14 +234,23 @@ TEST_F(SavedGames, RestartReturnsToTheDealAndRecordsTheAbandonedGame) {
     EXPECT_EQ(p.st.TableauPiles, dealt);
 }
 
+TEST_F(SavedGames, TheOpenDialogStartsInTheHomeFolderWhileNoFolderIsRemembered) {
+    const HomeFolder home(p.dir.file("home"));
+    fnSettingsFile(p.st).writeString(kSectionPreference, "Dir_Save", "");
+    fnLoadOrRestartGame(p.st, true, false);
+    EXPECT_EQ(p.ui.fileDialogFolders, std::vector<std::string>{p.dir.file("home/")});
+}
+
 TEST_F(SavedGames, SavingAsksBeforeReplacingAFileAndRemembersTheFolder) {
+    const HomeFolder home(p.dir.file("home"));
     playFixtureGame();
     p.dir.write("saves/old.gam", "old");
     const std::string old = p.dir.file("saves/old.gam"), fresh = p.dir.file("saves/new.gam");
     p.ui.fileAnswers = {old, fresh};
     p.ui.answers = {Answer::No};
     fnSaveGame(p.st);
-    EXPECT_EQ(p.ui.fileDialogFolders, std::vector<std::string>(2, p.dir.path()));
+    // No folder was remembered yet: the player's own.
+    EXPECT_EQ(p.ui.fileDialogFolders, std::vector<std::string>(2, p.dir.file("home/")));
     EXPECT_EQ(p.dir.read("saves/old.gam"), "old");
     EXPECT_EQ(p.dir.read("saves/new.gam"), fixture());
     EXPECT_EQ(p.settings("Preference", "Dir_Save"), p.dir.file("saves/"));

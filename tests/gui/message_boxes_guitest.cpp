@@ -18,15 +18,15 @@
 #include "dialogs/game_chooser.h"
 #include "dialogs/msg_advice.h"
 #include "layout/table_setup.h"
+#include "main_window/main_window.h"
+#include "main_window/program_start.h"
 #include "platform/gui/card_library.h"
 #include "platform/gui/qt_text.h"
-#include "platform/gui/qt_ui.h"
 #include "platform/missing_file.h"
 #include "platform/outside_text.h"
 #include "platform/profile_file.h"
 #include "support/catalogue_program.h"
-#include "table/main_window.h"
-#include "table/program_start.h"
+#include "window_kit/qt_ui.h"
 
 using namespace kst;
 

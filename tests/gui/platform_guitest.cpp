@@ -14,10 +14,10 @@
 #include "platform/gui/display.h"
 #include "platform/gui/open_link.h"
 #include "platform/gui/qt_text.h"
-#include "platform/gui/qt_ui.h"
 #include "platform/gui/url_launcher.h"
 #include "platform/gui/waits.h"
-#include "platform/gui/window_placement.h"
+#include "window_kit/qt_ui.h"
+#include "window_kit/window_placement.h"
 
 using namespace kst;
 

@@ -7,13 +7,13 @@
 #include <QtTest>
 
 #include "app/asset_names.h"
+#include "drawing/card_places.h"
 #include "engine/cards.h"
 #include "engine/piles.h"
+#include "main_window/main_menu.h"
+#include "main_window/table_surface.h"
 #include "platform/gui/logical_pixels.h"
 #include "support/started_window.h"
-#include "table/card_places.h"
-#include "table/main_menu.h"
-#include "table/table_surface.h"
 
 using namespace kst;
 

@@ -6,6 +6,10 @@
 #include <QtTest>
 
 #include "app/shared_state.h"
+#include "main_window/card_counter.h"
+#include "main_window/main_window.h"
+#include "main_window/program_start.h"
+#include "main_window/splash.h"
 #include "platform/file_system.h"
 #include "platform/missing_file.h"
 #include "platform/profile_file.h"
@@ -13,10 +17,6 @@
 #include "records/game_statistics.h"
 #include "records/record_journal.h"
 #include "support/program_folder.h"
-#include "table/card_counter.h"
-#include "table/main_window.h"
-#include "table/program_start.h"
-#include "table/splash.h"
 
 using namespace kst;
 using kst::test::ProgramFolder;

@@ -7,13 +7,13 @@
 
 #include "app/preference_keys.h"
 #include "app/shared_state.h"
-#include "platform/gui/window_place.h"
+#include "drawing/table_gfx.h"
+#include "main_window/card_counter.h"
+#include "main_window/main_window.h"
+#include "main_window/program_start.h"
 #include "platform/profile_file.h"
 #include "support/program_folder.h"
-#include "table/card_counter.h"
-#include "table/main_window.h"
-#include "table/program_start.h"
-#include "table/table_gfx.h"
+#include "window_kit/window_place.h"
 
 using namespace kst;
 using kst::test::ProgramFolder;

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "app/shared_state.h"
+#include "main_window/main_window.h"
+#include "main_window/program_start.h"
 #include "platform/profile_file.h"
 #include "support/program_folder.h"
-#include "table/main_window.h"
-#include "table/program_start.h"
 
 namespace kst::test {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "dialogs/game_chooser.h"
-#include "table/main_window.h"
+#include "main_window/main_window.h"
 
 namespace {
 
