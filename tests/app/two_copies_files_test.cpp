@@ -90,20 +90,24 @@ TEST(TwoCopiesAtOnce, KeepEveryCustomisedGameUnderAnIdOfItsOwn) {
         for (const CopyEnd& end : ends)
             EXPECT_EQ(end.code, 0) << "a copy was told of a failure or did not end";
 
-        // Every game a copy was told it added, and did not delete, is there under its id.
+        // Every game a copy was told it added, and did not delete, is there under its id, which
+        // no game of the other copy holds (a deleted game's id may serve again).
         std::map<int, std::string> kept;
-        for (const std::string& log : logs)
+        for (const std::string& log : logs) {
+            std::map<int, std::string> own;
             for (const std::string& line : readLog(log)) {
                 std::istringstream words(line);
                 std::string did, name, more;
                 int id = 0;
                 words >> did >> id >> name >> more;
                 if (did == "added")
-                    EXPECT_TRUE(kept.emplace(id, name + " " + more).second)
-                        << id << " given to two games";
+                    own[id] = name + " " + more;
                 else
-                    kept.erase(id);
+                    own.erase(id);
             }
+            for (const auto& [id, name] : own)
+                EXPECT_TRUE(kept.emplace(id, name).second) << id << " given to two games";
+        }
         EXPECT_GE(kept.size(), size_t(kGamesEach));
         std::vector<CustomGameEntry> entries;
         ASSERT_TRUE(fnReadCustomGames(p.st, entries));
