@@ -186,12 +186,21 @@ std::vector<ChooserNode> fnCustomizedFolderNodes(SharedState& st, ChooserCustomG
     fnReadCustomGames(st, entries);
     std::vector<ChooserNode> nodes;
     for (const auto& e : entries) {
-        games[e.id] = {e.baseId, fnMidStr(e.rules, 4, 3)};
+        games[e.id] = {e.baseId, fnMidStr(e.rules, 4, 3), e.rules};
         nodes.push_back({fnTrimRight(e.name), e.id, tree::CustomGameImage});
     }
     if (nodes.empty())
         nodes.push_back({"(How to customize a game)", tree::NoCustomGames, tree::PlaceholderImage});
     return nodes;
+}
+
+bool fnOfferedCustomGameHolds(SharedState& st, int id, std::string_view name,
+                              const ChooserCustomGames& offered) {
+    const CustomGameRecord record = fnFindCustomGame(st, id);
+    if (!record.found || record.name != fnTrimRight(name)) return false;
+    const auto it = offered.find(id);
+    return it == offered.end() || (record.baseId.value_or(-1) == it->second.baseId &&
+                                   fnMidStr(record.rules, 1, 7) == it->second.rules);
 }
 
 std::vector<ChooserNode> fnFavouritesFolderNodes(SharedState& st) {

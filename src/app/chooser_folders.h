@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kst {
@@ -64,12 +65,19 @@ struct ChooserNode {
 };
 
 // A customised game as the description needs it: its base game and its deals value (characters
-// 4-6 of its rules line).
+// 4-6 of its rules line); and the rules it was offered with (the first 7 characters).
 struct ChooserCustomGame {
     int baseId = -1;
     std::string deals;
+    std::string rules;
 };
 using ChooserCustomGames = std::map<int, ChooserCustomGame>;
+
+// Whether the customised game offered as `name` under `id` is still the game its record holds:
+// another running copy may have deleted it and given its number to a new game since the folder
+// was filled.
+bool fnOfferedCustomGameHolds(SharedState& st, int id, std::string_view name,
+                              const ChooserCustomGames& offered);
 
 // The games of a folder filled from the catalogue (every folder but the favourites and the
 // customised games); an empty list for any other code.

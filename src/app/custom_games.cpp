@@ -177,6 +177,12 @@ CustomGameRecord fnFindCustomGame(SharedState& st, int id) {
     return found;
 }
 
+std::string fnCustomGameRecordKey(const CustomGameRecord& record) {
+    if (!record.found) return {};
+    // Neither the name nor the base holds a line break.
+    return record.name + "\n" + record.baseText + "\n" + record.rules;
+}
+
 int fnAddCustomGame(SharedState& st, std::string_view name, int cards, int passes, int fill) {
     if (cards < 1 || cards > 104 || passes < -1 || passes > 999 || fill < 0 || fill > 3) return -1;
     const PlayersAction choice(st);

@@ -59,6 +59,8 @@ struct CustomGameRecord {
     std::string rules;         // the whole second line
 };
 CustomGameRecord fnFindCustomGame(SharedState& st, int id);
+// What makes a record the game it is: its name, base game and rules, as one text to compare.
+std::string fnCustomGameRecordKey(const CustomGameRecord& record);
 
 // Appends the record of a new customised game derived from the current game (a copy of a
 // customised game keeps that game's base): cards per stock click 1 to 104, passes -1 to 999 (as

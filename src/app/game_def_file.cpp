@@ -284,8 +284,10 @@ std::string fnLoadGameCatalogue(SharedState& st) {
     return {};
 }
 
-std::string fnReadGameDefinition(SharedState& st, int id, GameDefWords& def) {
+std::string fnReadGameDefinition(SharedState& st, int id, GameDefinition& read) {
+    GameDefWords& def = read.words;
     def.fill(0);
+    read.customRecord.clear();
     int gameId = id;
     CustomGameRecord custom;
     // A customised game's own record is at fault before the catalogue game it comes from.
@@ -317,7 +319,10 @@ std::string fnReadGameDefinition(SharedState& st, int id, GameDefWords& def) {
         if (field < kGameDefWords)
             def[size_t(field)] = static_cast<int16_t>(*value); // low 16 bits: 65535 is -1
     }
-    if (id >= kFirstCustomGameId) applyCustomRules(def, custom.rules);
+    if (id >= kFirstCustomGameId) {
+        applyCustomRules(def, custom.rules);
+        read.customRecord = fnCustomGameRecordKey(custom);
+    }
     std::string contradiction = fnGameDefContradiction(def);
     // A column no game owns holds nothing but zeros.
     if (def[gd::CardCount] != 52 && def[gd::CardCount] != 104)
@@ -329,13 +334,14 @@ std::string fnReadGameDefinition(SharedState& st, int id, GameDefWords& def) {
     return {};
 }
 
-void fnInstallGameDef(SharedState& st, const GameDefWords& def) {
-    st.GameDef = def;
+void fnInstallGameDef(SharedState& st, const GameDefinition& def) {
+    st.GameDef = def.words;
+    st.CustomGameInPlay = def.customRecord;
     fnSaveRestorePileRules(st, false);
 }
 
 bool fnCheckGameLoads(SharedState& st, int id) {
-    GameDefWords def;
+    GameDefinition def;
     const std::string why = fnReadGameDefinition(st, id, def);
     if (why.empty()) return true;
     st.ui->showInfo(why);
@@ -345,7 +351,7 @@ bool fnCheckGameLoads(SharedState& st, int id) {
 bool fnLoadGameDef(SharedState& st) {
     auto id = fnStrToInt(fnGetPrefField(st.prefs, pref::Game, pref::GameW));
     if (!id || *id < 0) return false;
-    GameDefWords def;
+    GameDefinition def;
     if (const std::string why = fnReadGameDefinition(st, *id, def); !why.empty()) {
         st.ui->showInfo(why);
         return false;

@@ -39,14 +39,22 @@ std::string fnCheckGamesFile(SharedState& st);
 // the result; "" on success.
 std::string fnLoadGameCatalogue(SharedState& st);
 
+// A game's definition as read, with what a customised game was read from: another running copy
+// may delete the game and give its id to a new one, so the game played is checked against its
+// record (fnCustomGameRecordHolds).
+struct GameDefinition {
+    GameDefWords words{};
+    std::string customRecord; // fnCustomGameRecordKey of its record; "" for a catalogue game
+};
+
 // The definition of game `id` as loading it makes it, read without changing anything: every word
 // from 0, then the game's column of the file; for a customised game the column of the catalogue
 // game it comes from, with the record's own rules applied. "" when the game can be played;
 // otherwise the one message for the player, naming the file and the record or line at fault.
-std::string fnReadGameDefinition(SharedState& st, int id, GameDefWords& def);
-// Puts a definition read by fnReadGameDefinition in place as GameDef and keeps its per-pile rules
-// in GameDefBackup.
-void fnInstallGameDef(SharedState& st, const GameDefWords& def);
+std::string fnReadGameDefinition(SharedState& st, int id, GameDefinition& def);
+// Puts a definition read by fnReadGameDefinition in place as GameDef, keeps its per-pile rules
+// in GameDefBackup and remembers the customised game's record it came from.
+void fnInstallGameDef(SharedState& st, const GameDefinition& def);
 // Whether game `id` can be loaded; when not, the information box says why and the result is false.
 bool fnCheckGameLoads(SharedState& st, int id);
 

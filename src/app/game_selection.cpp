@@ -19,7 +19,6 @@ namespace kst {
 namespace {
 
 constexpr int kRulesHelpBase = 3000;
-constexpr int kPlayerKeys = 20;
 // Tableau bases of "king only": the king itself, or one rank below the foundation base.
 constexpr int kKingBase = 13, kBelowFoundationBase = 91;
 
@@ -116,7 +115,7 @@ void fnWritePreferredGame(IniFile& ini, int id, const std::string& name, int tre
 std::vector<std::string> fnReadPlayers(SharedState& st) {
     IniFile ini = fnSettingsFile(st);
     std::vector<std::string> players;
-    for (int n = 1; n <= kPlayerKeys; ++n) {
+    for (int n = 1; n <= kPlayerSlots; ++n) {
         std::string name = ini.readString(kSectionUsers, "User" + fnIntToZeroPadStr(n, 3), "");
         // A name the statistics files cannot hold as its own would read another player's records.
         if (fnIsUsablePlayerName(name)) players.push_back(std::move(name));

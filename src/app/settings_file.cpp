@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "app/game_selection.h"
+#include "app/player_changes.h"
 #include "app/player_names.h"
 #include "app/preference_keys.h"
 #include "app/program_paths.h"
@@ -123,6 +125,24 @@ void firstStartPlayers(SharedState& st, IniFile& ini) {
     fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, current);
 }
 
+// The current player is one of the players: one the list lacks (a file edited by hand, the
+// first start beside a list of names that cannot be players) takes the first free place of the
+// list, or, with no place left, gives way to the first player listed.
+void listCurrentPlayer(SharedState& st, IniFile& ini) {
+    const std::string current = fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW);
+    const std::vector<std::string> players = fnReadPlayers(st);
+    if (fnIndexOfTrimmed(players, current) >= 0) return;
+    for (int n = 1; n <= kPlayerSlots; ++n) {
+        const std::string key = "User" + fnIntToZeroPadStr(n, 3);
+        if (!fnTrimRight(ini.readString(kSectionUsers, key, "")).empty()) continue;
+        ini.writeString(kSectionUsers, key, current);
+        return;
+    }
+    if (players.empty()) return;
+    ini.writeString(kSectionPreference, "UserDefault", players.front());
+    fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, players.front());
+}
+
 } // namespace
 
 IniFile fnSettingsFile(SharedState& st) {
@@ -167,6 +187,9 @@ PreferenceLoad fnLoadPreferences(SharedState& st, int64_t colorCount) {
 
     if (!usablePlayer(fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW)))
         firstStartPlayers(st, ini);
+    listCurrentPlayer(st, ini);
+    // Renames and deletions of players made before this start are in the list already.
+    fnPlayerChangesSeen(st);
 
     const int runs = ini.readInteger(kSectionParameters, "Run_Exe", 0);
     if (runs < kRunCountLimit) ini.writeInteger(kSectionParameters, "Run_Exe", runs + 1);

@@ -77,10 +77,16 @@ struct SharedState {
     std::string UndoLog, RedoLog;
 
     std::array<int16_t, kGameDefWords> GameDef{};
+    // The record a customised game in GameDef was read from (fnCustomGameRecordKey); "" for a
+    // catalogue game or none.
+    std::string CustomGameInPlay;
     std::array<int16_t, kGameDefBackupWords> GameDefBackup{};
     std::array<int16_t, kPlayStateWords> PlayState{};
 
     int32_t CountedEvents = 0;
+    // The newest rename or deletion of a player (player_changes.h) this copy has taken into
+    // account.
+    int PlayerChangesSeen = 0;
     int32_t LastMouseMoveTick = -1;
     bool DemoMode = false;
 

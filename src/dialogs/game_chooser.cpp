@@ -32,6 +32,7 @@
 #include "platform/gui/display.h"
 #include "platform/gui/logical_pixels.h"
 #include "platform/gui/qt_text.h"
+#include "platform/outside_text.h"
 #include "window_kit/dialog_parts.h"
 #include "window_kit/dialog_size.h"
 #include "window_kit/pick_lists.h"
@@ -287,7 +288,8 @@ TfrmOpenGame::TfrmOpenGame(SharedState& state, const CardLibrary& library, Choos
     const IniFile ini = fnSettingsFile(st);
     const int treeNum = ini.readInteger(kSectionPreference, "Game_TreeNum", tree::AllGames);
     pendingFolder_ = treeNum < 0 ? treeNum : 0;
-    chkPreview->setChecked(ini.readString(kSectionPreference, "Open_Preview_Game", "Y") == "Y");
+    previewAsRead_ = ini.readString(kSectionPreference, "Open_Preview_Game", "Y") == "Y";
+    chkPreview->setChecked(previewAsRead_);
     sortedList_ = fnCatalogueSortedList(st);
     loadImages();
     buildTree();
@@ -621,13 +623,26 @@ void TfrmOpenGame::okClicked() {
         return;
     }
     const std::string name = fnBytesText(node->text(0));
+    // The list was filled earlier: another running copy may have deleted the customised game
+    // since and given its number to a new one, which must not be played under this name.
+    if (code >= kFirstCustomGameId && !fnOfferedCustomGameHolds(st, code, name, customGames_)) {
+        st.ui->showInfo("The customized game \"" + fnOutsideText(name) +
+                        "\" was deleted or changed by another running copy of the program.");
+        fnRefreshCustomizedNode();
+        fnRefreshFavoritesNode();
+        trvGames->setFocus();
+        return;
+    }
     const PlayersAction choice(st);
     IniFile ini = fnSettingsFile(st);
     // The game, the switch and what choosing the game changes, with its deal's number, in one
     // write of the settings file.
     const IniFile::Batch once = ini.batch();
     fnWritePreferredGame(ini, code, name, nodeCode(node->parent()));
-    ini.writeString(kSectionPreference, "Open_Preview_Game", chkPreview->isChecked() ? "Y" : "N");
+    if (chkPreview->isChecked() != previewAsRead_) {
+        previewAsRead_ = chkPreview->isChecked();
+        ini.writeString(kSectionPreference, "Open_Preview_Game", previewAsRead_ ? "Y" : "N");
+    }
     QApplication::processEvents();
     hide();
     if (services_.refreshMainWindow) services_.refreshMainWindow();

@@ -141,6 +141,9 @@ class TfrmOpenGame final : public QDialog {
     QSplitter* splitter_ = nullptr;
     int pendingFolder_ = 0;
     bool reopen_ = false;
+    // What "&Preview" showed when the settings were read, or last written: OK writes the switch
+    // only when the player turned it, so another copy's (or an outside) change stays.
+    bool previewAsRead_ = true;
 };
 
 } // namespace kst

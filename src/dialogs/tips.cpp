@@ -146,7 +146,8 @@ TfrmTips::TfrmTips(SharedState& state, QWidget* parent) : QDialog(parent), st(st
     // A stored index outside the pages starts again at the first.
     const int stored = ini.readInteger(kSectionPreference, "Tips_Num", 0);
     showPage(stored >= -1 && stored < kTipCount - 1 ? stored + 1 : 0);
-    chkStartup->setChecked(ini.readString(kSectionPreference, "Tips_StartUp", "N") == "Y");
+    startUpAsRead_ = ini.readString(kSectionPreference, "Tips_StartUp", "N") == "Y";
+    chkStartup->setChecked(startUpAsRead_);
     fnFixDialogSize(this, fnClientOfFrame(kDesignedFrame));
 }
 
@@ -162,13 +163,16 @@ void TfrmTips::done(int result) {
     if (!saved_) {
         saved_ = true;
         IniFile ini = fnSettingsFile(st);
-        const char* startUp = chkStartup->isChecked() ? "Y" : "N";
-        // The switch is the player's choice; the tip reached is only kept for next time.
+        // The switch is the player's choice, written only when turned: another copy's stays
+        // otherwise. The tip reached is only kept for next time.
+        const bool turned = chkStartup->isChecked() != startUpAsRead_;
         std::optional<PlayersAction> choice;
-        if (ini.readString(kSectionPreference, "Tips_StartUp", "N") != startUp) choice.emplace(st);
+        if (turned) choice.emplace(st);
         const IniFile::Batch once = ini.batch();
         ini.writeInteger(kSectionPreference, "Tips_Num", page());
-        ini.writeString(kSectionPreference, "Tips_StartUp", startUp);
+        if (turned)
+            ini.writeString(kSectionPreference, "Tips_StartUp",
+                            chkStartup->isChecked() ? "Y" : "N");
     }
     QDialog::done(result);
     if (onClosed) onClosed();

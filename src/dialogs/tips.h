@@ -41,6 +41,9 @@ class TfrmTips final : public QDialog {
 
     SharedState& st;
     bool saved_ = false;
+    // "Show tips at startup" as the dialog read it: closing writes it only when the player
+    // turned it.
+    bool startUpAsRead_ = false;
 };
 
 } // namespace kst

@@ -3,6 +3,7 @@
 #include "app/game_def_file.h"
 #include "app/game_def_words.h"
 #include "app/game_selection.h"
+#include "app/player_changes.h"
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
@@ -26,10 +27,15 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
     const bool playerChanged =
         player != fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW);
     if (!gameChanged && !playerChanged && st.GameRunning) return false;
+    // A player another running copy deleted since the list was shown is no longer to be had.
+    if (playerChanged && !fnIsListedPlayer(st, player)) {
+        st.ui->showInfo(fnPlayerNotListedText(player));
+        return false;
+    }
     // The game is read before the running one is given up for it: one that cannot be played
     // leaves the running game, the records and the settings as they were.
     const bool load = gameChanged || st.GameDef[gd::CardCount] == 0;
-    GameDefWords def{};
+    GameDefinition def;
     if (load) {
         if (const std::string why = fnReadGameDefinition(st, id, def); !why.empty()) {
             st.ui->showInfo(why);
@@ -44,6 +50,7 @@ bool fnSelectGame(SharedState& st, int id, const std::string& name, const std::s
     // The player, the game and the deal's number in one write of the file.
     const IniFile::Batch once = ini.batch();
     if (playerChanged && fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, player)) {
+        fnPlayerChangesSeen(st);
         ini.writeString(kSectionPreference, "UserDefault", player);
         st.view->refreshCaption();
     }

@@ -5,8 +5,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "app/game_def_check.h"
+#include "app/game_def_file.h"
 
 namespace kst {
 
@@ -17,7 +18,12 @@ struct SharedState;
 bool fnPrepareTableForGame(SharedState& st);
 // The same with the current game's definition already read (fnReadGameDefinition): a game is
 // read before the running one is given up for it.
-void fnPrepareTableWith(SharedState& st, const GameDefWords& def);
+void fnPrepareTableWith(SharedState& st, const GameDefinition& def);
+// Whether the customised game in play is still the game its record holds (its name, base game
+// and rules as they were read when it was laid out): another running copy may have deleted it and
+// given its number to a new game. A catalogue game always is. When it is not, the player is told
+// why, followed by `consequence`, and the program has no current game from then on.
+bool fnGameInPlayStillHeld(SharedState& st, std::string_view consequence);
 // Before a new deal of the current game gives up anything: true when its definition is loaded or
 // can be read; otherwise the player has been told why, and false.
 bool fnCanDealCurrentGame(SharedState& st);

@@ -157,6 +157,8 @@ std::string parseHeader(const std::string& line, const SavedGameRulesLookup& loo
     int64_t id = 0, seconds = 0, mode = 0, score = 0, passes = 0;
     if (!numberAt(line, 9, 4, 0, 9999, id)) return "the game number is not a number";
     rules = lookup(int(id));
+    if (!rules.known && !rules.fault.empty())
+        return "its game " + fnIntToZeroPadStr(id, 4) + " cannot be read";
     if (!rules.known) return "game " + fnIntToZeroPadStr(id, 4) + " is not a game of this program";
     if (rules.cards < 1 || rules.cards > kMaxCards)
         return "game " + fnIntToZeroPadStr(id, 4) + " has no cards";

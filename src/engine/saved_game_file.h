@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_def_file.h"
+
 namespace kst {
 
 struct SharedState;
@@ -48,11 +50,18 @@ struct SavedGame {
     std::vector<std::string> piles;               // the 55 saved pile lines
     std::array<std::vector<std::string>, 4> undo; // stock, foundation, tableau, reserve lines
     std::string undoLog;
+    // The game's definition as opening checked it (fnReadSavedGame): what is laid out is what
+    // was checked, whatever the game files say by then.
+    GameDefinition definition;
 };
 
 // What the check of a file needs to know about its game.
 struct SavedGameRules {
-    bool known = false;   // the catalogue or the customised games hold the id
+    bool known = false; // the catalogue or the customised games hold the id
+    // Why the game files cannot tell (a damaged "GAMES.DAT", a customised game's record at
+    // fault), as the sentence that names the file; "" when they can. The check then says the
+    // game cannot be read, and the caller adds this.
+    std::string fault;
     int cards = 0;        // the game's number of cards: codes 1 to cards each lie once on the table
     bool pairing = false; // foundation 1 holds the selection, not cards of its own
 };

@@ -9,6 +9,7 @@
 #include "app/game_def_file.h"
 #include "app/game_def_words.h"
 #include "app/game_selection.h"
+#include "app/player_changes.h"
 #include "app/preference_keys.h"
 #include "app/program_paths.h"
 #include "app/settings_file.h"
@@ -76,12 +77,6 @@ std::string tooLargeToSave(const std::string& bytes) {
            ", and a saved game can have at most " + megabytes(kMaxSavedGameBytes);
 }
 
-// Among the players that can be chosen: a listed name that cannot is never made current.
-bool isKnownPlayer(SharedState& st, const std::string& name) {
-    const std::vector<std::string> players = fnReadPlayers(st);
-    return std::find(players.begin(), players.end(), name) != players.end();
-}
-
 // The file's bytes, or a message for the player.
 std::optional<std::string> readSavedFile(const std::string& path, std::string& message) {
     auto bytes = fnReadOutsideFile(path, kMaxSavedGameBytes);
@@ -110,13 +105,15 @@ void installGame(SharedState& st, const SavedGame& game, bool demo) {
     fnSetPrefField(st.prefs, pref::ShowTime, pref::ShowTimeW,
                    fnSettingsFile(st).readString(kSectionPreference, "Time", "Y"));
     // A player who is not (or no longer) among the players leaves the game to the current one.
-    if (!demo && !game.player.empty() && isKnownPlayer(st, game.player))
+    if (!demo && !game.player.empty() && fnIsListedPlayer(st, game.player)) {
         fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, game.player);
+        fnPlayerChangesSeen(st);
+    }
     fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, game.dealNumber);
 
-    // The definition is read afresh; what its deal made of the rule words comes back from the
-    // saved foundation bases, as the deal derived it.
-    fnPrepareTableForGame(st);
+    // The definition checked when the file was read; what its deal made of the rule words comes
+    // back from the saved foundation bases, as the deal derived it.
+    fnPrepareTableWith(st, game.definition);
     for (int i = 0; i < 16; ++i)
         st.GameDef[size_t(gd::FoundationBase + i)] = int16_t(game.foundationBases[size_t(i)]);
     fnDeriveTableauBases(st);
@@ -192,7 +189,21 @@ std::string fnDemoFilePath(const SharedState& st, int gameId) {
 
 SavedGameRules fnSavedGameRules(SharedState& st, int gameId) {
     SavedGameRules rules;
-    if (gameId < 0 || fnGameNameFromNumber(st, gameId).empty()) return rules;
+    if (gameId < 0) return rules;
+    // A game the files cannot describe is their fault, not the saved game's: the message names
+    // the file at fault.
+    if (std::string why = fnCheckGamesFile(st); !why.empty()) {
+        rules.fault = std::move(why);
+        return rules;
+    }
+    if (gameId >= kFirstCustomGameId) {
+        GameDefinition def;
+        if (std::string why = fnReadGameDefinition(st, gameId, def); !why.empty()) {
+            rules.fault = std::move(why);
+            return rules;
+        }
+    }
+    if (fnGameNameFromNumber(st, gameId).empty()) return rules;
     int baseId = gameId;
     if (gameId >= kFirstCustomGameId) {
         std::string customRules;
@@ -259,17 +270,21 @@ void fnSaveGame(SharedState& st) {
 bool fnReadSavedGame(SharedState& st, const std::string& path, bool demo, SavedGame& out) {
     std::string message;
     if (auto bytes = readSavedFile(path, message)) {
-        std::string error = fnParseSavedGame(
-            *bytes, [&st](int id) { return fnSavedGameRules(st, id); }, out);
+        std::string fault;
+        const auto rules = [&st, &fault](int id) {
+            SavedGameRules found = fnSavedGameRules(st, id);
+            fault = found.fault;
+            return found;
+        };
+        std::string error = fnParseSavedGame(*bytes, rules, out);
         if (!error.empty())
-            message = "The file " + fnOutsideText(path) + " cannot be opened: " + error + ".";
+            message = "The file " + fnOutsideText(path) + " cannot be opened: " + error + "." +
+                      (fault.empty() ? "" : "\r" + fault);
         else if (demo && out.gameId != currentGameId(st))
             message = "The file " + fnOutsideText(path) + " is the demonstration of another game.";
         else {
-            // Its game is read afresh when it is laid out: one that cannot be read gives up
-            // nothing for it.
-            GameDefWords def;
-            message = fnReadGameDefinition(st, out.gameId, def);
+            // Read before anything is given up for it, and laid out as read.
+            message = fnReadGameDefinition(st, out.gameId, out.definition);
         }
     }
     if (message.empty()) return true;

@@ -252,17 +252,24 @@ void TfrmCardCounter::closeEvent(QCloseEvent* event) {
 
 namespace kst {
 
+namespace {
+
+const char* yn(bool on) {
+    return on ? "Y" : "N";
+}
+
+} // namespace
+
 void TfrmCardCounter::fnCardCounterSavePrefs() {
     IniFile ini = fnSettingsFile(st_);
     const IniFile::Batch once = ini.batch();
-    const auto yn = [](bool on) { return on ? "Y" : "N"; };
-    ini.writeString(kSectionPreference, "CardCounter_Stock", yn(stockOnly()));
-    ini.writeString(kSectionPreference, "CardCounter_Tableau", yn(tableauOnly()));
-    ini.writeString(kSectionPreference, "CardCounter_Inverse", yn(inverted()));
-    ini.writeString(kSectionPreference, "CardCounter_Visible", yn(isVisible()));
+    asRead_.write(ini, "CardCounter_Stock", yn(stockOnly()));
+    asRead_.write(ini, "CardCounter_Tableau", yn(tableauOnly()));
+    asRead_.write(ini, "CardCounter_Inverse", yn(inverted()));
+    asRead_.write(ini, "CardCounter_Visible", yn(isVisible()));
     const QPoint place = isVisible() ? frameGeometry().topLeft() : framePlace_;
-    ini.writeInteger(kSectionPreference, "CardCounter_Left", place.x());
-    ini.writeInteger(kSectionPreference, "CardCounter_Top", place.y());
+    asRead_.write(ini, "CardCounter_Left", std::to_string(place.x()));
+    asRead_.write(ini, "CardCounter_Top", std::to_string(place.y()));
 }
 
 void TfrmCardCounter::setFramePlace(QPoint place) {
@@ -284,7 +291,14 @@ void TfrmCardCounter::fnCardCounterLoadPrefs(const std::function<void()>& showCo
     mnuStock_->setChecked(on("CardCounter_Stock"));
     mnuTableau_->setChecked(!stockOnly() && on("CardCounter_Tableau"));
     mnuInverted_->setChecked(on("CardCounter_Inverse"));
-    if (on("CardCounter_Visible") && showCounter) showCounter();
+    const bool visible = on("CardCounter_Visible");
+    asRead_.note("CardCounter_Stock", yn(stockOnly()));
+    asRead_.note("CardCounter_Tableau", yn(tableauOnly()));
+    asRead_.note("CardCounter_Inverse", yn(inverted()));
+    asRead_.note("CardCounter_Visible", yn(visible));
+    asRead_.note("CardCounter_Left", std::to_string(left));
+    asRead_.note("CardCounter_Top", std::to_string(top));
+    if (visible && showCounter) showCounter();
 }
 
 } // namespace kst

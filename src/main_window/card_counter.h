@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "app/preferences_as_read.h"
 #include "drawing/picture_lookup.h"
 
 class QAction;
@@ -42,7 +43,8 @@ class TfrmCardCounter final : public QWidget {
     void fnCardCounterShowWasteTop(int area);
     void fnCardCounterDrawCell(int code, bool faceUp, int mode);
     // Writes and reads the six keys of the settings file. Loading runs the toggle through
-    // `showCounter` when the window was left open.
+    // `showCounter` when the window was left open. Saving writes only the keys whose values the
+    // player changed since they were read (or last written): another copy's stay.
     void fnCardCounterSavePrefs();
     void fnCardCounterLoadPrefs(const std::function<void()>& showCounter);
 
@@ -79,6 +81,7 @@ class TfrmCardCounter final : public QWidget {
     QImage grid_;
     QPoint framePlace_{-1, -1};
     std::array<int, 16> rowY_{};
+    PreferencesAsRead asRead_;
 };
 
 } // namespace kst

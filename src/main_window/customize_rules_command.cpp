@@ -24,7 +24,7 @@ void fnRunCustomizeRulesDialog(TfrmMain& main) {
     host.openChooser = [&main] { main.runCommand(Command::OpenGame); };
     host.startGame = [&st](int id, const std::string& name) {
         // Read before the running game is given up for it.
-        GameDefWords def;
+        GameDefinition def;
         if (const std::string why = fnReadGameDefinition(st, id, def); !why.empty()) {
             st.ui->showInfo(why);
             return;

@@ -231,8 +231,9 @@ void TfrmMain::fnInitProgram() {
     fnShowScore(load.showScore, false);
     st.PlayState[ps::SmallScreenState] = 2;
 
-    if (fnSettingsFile(st).readString(kSectionPreference, "AutoPlay", "Y") == "Y")
-        runCommand(Command::Autoplay);
+    const bool autoplay = fnSettingsFile(st).readString(kSectionPreference, "AutoPlay", "Y") == "Y";
+    keptAsRead_.note("AutoPlay", autoplay ? "Y" : "N");
+    if (autoplay) runCommand(Command::Autoplay);
     fnClearPrefCounters(st.prefs);
 
     panels_.pnlStatusBar->setVisible(prefNotN(st, pref::StatusBar, pref::StatusBarW));
@@ -267,10 +268,17 @@ void TfrmMain::fnRestoreMainWindowState() {
     if (!fnReachablePlace(place.x(), place.y(), size.width())) place = QPoint(50, 50);
     move(place);
     resize(size);
-    if (ini.readString(kSectionPreference, "MainWindowState_Maximized", "Y") == "Y")
+    const bool maximized =
+        ini.readString(kSectionPreference, "MainWindowState_Maximized", "Y") == "Y";
+    if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~Qt::WindowMaximized);
+    keptAsRead_.note("MainWindowState_Maximized", maximized ? "Y" : "N");
+    keptAsRead_.note("MainWindowState_Left", std::to_string(place.x()));
+    keptAsRead_.note("MainWindowState_Top", std::to_string(place.y()));
+    keptAsRead_.note("MainWindowState_Width", std::to_string(size.width()));
+    keptAsRead_.note("MainWindowState_Height", std::to_string(size.height()));
 }
 
 void TfrmMain::fnCreateCardCounter() {
@@ -336,14 +344,15 @@ void TfrmMain::m_AppActivate() {
 bool TfrmMain::closeQuery() {
     IniFile ini = fnSettingsFile(st);
     const bool confirm = ini.readString(kSectionPreference, "ConfirmQuit", "N") != "N";
+    // Only what the player changed of the window: another copy's place stays otherwise.
     if (isMaximized()) {
-        ini.writeString(kSectionPreference, "MainWindowState_Maximized", "Y");
+        keptAsRead_.write(ini, "MainWindowState_Maximized", "Y");
     } else {
-        ini.writeString(kSectionPreference, "MainWindowState_Maximized", "N");
-        ini.writeInteger(kSectionPreference, "MainWindowState_Left", x());
-        ini.writeInteger(kSectionPreference, "MainWindowState_Top", y());
-        ini.writeInteger(kSectionPreference, "MainWindowState_Width", width());
-        ini.writeInteger(kSectionPreference, "MainWindowState_Height", height());
+        keptAsRead_.write(ini, "MainWindowState_Maximized", "N");
+        keptAsRead_.write(ini, "MainWindowState_Left", std::to_string(x()));
+        keptAsRead_.write(ini, "MainWindowState_Top", std::to_string(y()));
+        keptAsRead_.write(ini, "MainWindowState_Width", std::to_string(width()));
+        keptAsRead_.write(ini, "MainWindowState_Height", std::to_string(height()));
     }
     if (st.VictoryAnimationRunning) {
         st.VictoryAnimationRunning = false;
@@ -392,8 +401,8 @@ void TfrmMain::fnFormClose() {
     fnGameOver(st);
     hide();
     // Written with the window's place, in the close's one write of the settings file.
-    fnSettingsFile(st).writeString(kSectionPreference, "AutoPlay",
-                                   menu_[Command::Autoplay]->isChecked() ? "Y" : "N");
+    IniFile ini = fnSettingsFile(st);
+    keptAsRead_.write(ini, "AutoPlay", menu_[Command::Autoplay]->isChecked() ? "Y" : "N");
     timer1_->stop();
     fnGlobalsFree(st);
     if (counter_) counter_->fnCardCounterSavePrefs();

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "app/preferences_as_read.h"
 #include "drawing/table_gfx.h"
 #include "main_window/main_menu.h"
 #include "main_window/main_panels.h"
@@ -205,6 +206,9 @@ class TfrmMain final : public QMainWindow {
     bool redrawAgain_ = false;
     bool pauseOn_ = false;
     bool autoplayOn_ = false;
+    // The keys the window keeps for itself (its place, automatic play) as it read them: closing
+    // writes only those the player changed.
+    PreferencesAsRead keptAsRead_;
 };
 
 } // namespace kst

@@ -61,6 +61,13 @@ class UiServices {
         (void)title, (void)folder, (void)extension;
         return {};
     }
+    // Asks the question with the players to choose from: the one chosen, or "" when the player
+    // declined.
+    virtual std::string choosePlayer(const std::string& question,
+                                     const std::vector<std::string>& players) {
+        (void)question, (void)players;
+        return {};
+    }
 };
 
 // Remembers what was shown and answers every question with a preset answer.
@@ -103,6 +110,18 @@ class RecordingUi final : public UiServices {
     std::string chooseOpenFile(const std::string&, const std::string& folder,
                                const std::string&) override {
         return nextFile(folder);
+    }
+
+    // The players the questions for a player answer, first first; an empty list declines.
+    std::vector<std::string> playerAnswers;
+    std::vector<std::string> playerQuestions;
+    std::string choosePlayer(const std::string& question,
+                             const std::vector<std::string>&) override {
+        playerQuestions.push_back(question);
+        if (playerAnswers.empty()) return {};
+        std::string name = playerAnswers.front();
+        playerAnswers.erase(playerAnswers.begin());
+        return name;
     }
 
   private:

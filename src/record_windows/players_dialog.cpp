@@ -110,14 +110,19 @@ TfrmOperatori::TfrmOperatori(SharedState& state, const RecordWindowHost& host, Q
             &TfrmOperatori::fnUpdatePlayerButtons);
     connect(lboOperatori, &QListWidget::itemDoubleClicked, this, &TfrmOperatori::selectPlayer);
 
+    current_ = currentPlayer(st);
+    reloadList(current_);
+}
+
+void TfrmOperatori::reloadList(const std::string& select) {
     // The players of section "Users" in their order, kept sorted.
+    players_.clear();
     IniFile ini = fnSettingsFile(st);
     for (int n = 1; n <= kPlayerSlots; ++n) {
         std::string name = ini.readString(kSectionUsers, fnPlayerKey(n), "");
         if (!name.empty()) players_.push_back(std::move(name));
     }
-    current_ = currentPlayer(st);
-    fillList(current_);
+    fillList(select);
 }
 
 void TfrmOperatori::fillList(const std::string& select) {
@@ -216,17 +221,21 @@ void TfrmOperatori::fnEditPlayer(bool isNew) {
         break;
     }
     if (isNew) {
-        if (fnIndexOfTrimmed(players_, name) < 0) players_.push_back(name);
-        changes_.push_back({PlayerListChange::Kind::Add, name, {}});
-        fillList(name);
+        saveChange({PlayerListChange::Kind::Add, name, {}}, name);
         return;
     }
     if (name == old) return;
-    *std::find(players_.begin(), players_.end(), old) = name;
-    changes_.push_back({PlayerListChange::Kind::Rename, old, name});
-    if (fnTrimRight(old) == fnTrimRight(current_)) current_ = name;
-    fnRenamePlayerInStats(st, old, name);
-    fillList(name);
+    // The player's records take the new name with it; so does the current player.
+    const bool wasCurrent = fnTrimRight(old) == fnTrimRight(current_);
+    saveChange({PlayerListChange::Kind::Rename, old, name}, name);
+    if (wasCurrent) current_ = name;
+    if (host_.updateCaption) host_.updateCaption();
+}
+
+void TfrmOperatori::saveChange(const PlayerListChange& change, const std::string& select) {
+    BusyCursor busy;
+    fnSavePlayerChanges(st, {change}, std::nullopt);
+    reloadList(select);
 }
 
 void TfrmOperatori::fnDeletePlayer() {
@@ -241,10 +250,8 @@ void TfrmOperatori::fnDeletePlayer() {
                    "Note: the statistics for this player will also be deleted.",
                    kProgramName, Buttons::OkCancel, BoxIcon::Warning) != Answer::Ok)
         return;
-    changes_.push_back({PlayerListChange::Kind::Delete, name, {}});
-    fnClearStatistics(st, "-1", name, false, true);
-    players_.erase(std::find(players_.begin(), players_.end(), name));
-    fillList("");
+    // Its statistics and log lines go with it, unless another copy plays as it.
+    saveChange({PlayerListChange::Kind::Delete, name, {}}, "");
     const auto first = std::find_if(players_.begin(), players_.end(),
                                     [](const std::string& p) { return fnIsUsablePlayerName(p); });
     lboOperatori->setCurrentRow(first == players_.end() ? -1 : int(first - players_.begin()));
@@ -266,10 +273,9 @@ void TfrmOperatori::selectPlayer() {
         fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, current_);
         if (host_.gameOver) host_.gameOver();
         fnClearPrefCounters(st.prefs);
-        fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, name);
     }
-    saveOnClose_ = false;
-    fnSavePlayers(name, true);
+    closing_ = true;
+    fnSavePlayers(name);
     accept();
     if (playerChanged) {
         // The ended game leaves the table as quitting it does: the background alone, until the
@@ -280,25 +286,25 @@ void TfrmOperatori::selectPlayer() {
     }
 }
 
-void TfrmOperatori::fnSavePlayers(const std::string& current, bool chosen) {
+void TfrmOperatori::fnSavePlayers(const std::string& chosen) {
     BusyCursor busy;
     fnDelayProcessMessages(100);
-    fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, current);
-    {
-        const PlayersAction choice(st);
-        // The players and the current one in one write of the file.
-        fnSavePlayerChanges(st, changes_, chosen ? std::optional(current) : std::nullopt);
-        changes_.clear();
-    }
+    // The list is on disk since each change; the player chosen becomes current only when it is
+    // still listed (another copy may have deleted it), else the current player stays.
+    fnSavePlayerChanges(st, {}, chosen);
+    finish();
+}
+
+void TfrmOperatori::finish() {
     if (host_.updateCaption) host_.updateCaption();
     hide();
     host_.refresh();
 }
 
 void TfrmOperatori::done(int result) {
-    if (saveOnClose_) {
-        saveOnClose_ = false;
-        fnSavePlayers(current_, false);
+    if (!closing_) {
+        closing_ = true;
+        finish();
     }
     QDialog::done(result);
 }

@@ -59,16 +59,20 @@ class TfrmOperatori final : public QDialog {
     std::string selectedName() const;
     // The entry dialog: the typed name, or nothing when it was not closed with OK.
     std::optional<QString> askName(bool isNew, const QString& start);
-    // Saves the player's changes of the list and, when chosen, the player chosen as current.
-    void fnSavePlayers(const std::string& current, bool chosen);
+    // The list as the settings file holds it, with `select` selected.
+    void reloadList(const std::string& select);
+    // Each change of the list is saved at once, as a change made on the list as the file holds
+    // it then: another running copy's changes stay, and a change that would take away a player
+    // another copy plays as is refused there and then (fnSavePlayerChanges).
+    void saveChange(const PlayerListChange& change, const std::string& select);
+    // Makes the chosen player current (when it is still listed) and closes.
+    void fnSavePlayers(const std::string& chosen);
+    void finish();
 
     SharedState& st;
     RecordWindowHost host_;
     std::vector<std::string> players_;
-    // What the player did to the list, in order: saved as changes, not as the list, so that
-    // another running copy's changes made meanwhile stay.
-    std::vector<PlayerListChange> changes_;
-    bool saveOnClose_ = true;
+    bool closing_ = false;
     std::string current_;
 };
 

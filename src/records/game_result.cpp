@@ -1,5 +1,6 @@
 #include "records/game_result.h"
 
+#include "app/player_changes.h"
 #include "app/preference_keys.h"
 #include "app/text_utils.h"
 #include "records/game_log.h"
@@ -18,6 +19,13 @@ GameRecordOutcome fnRecordGameResult(SharedState& st, const GameResult& result) 
     // copy, the game is in all of them or in none.
     RecordTransaction transaction(st);
     if (!transaction) return outcome;
+    // Under the record lock, which a copy renaming or deleting players holds while it changes
+    // the list and the players' records: a player renamed meanwhile is followed, one deleted
+    // records nothing.
+    if (!fnFollowCurrentPlayer(st)) {
+        st.ui->showInfo(fnGonePlayerNotRecordedText(st));
+        return outcome;
+    }
     const std::string wonThisRun = fnGetPrefField(st.prefs, pref::GamesWon, pref::GamesWonW);
     const std::string lostThisRun = fnGetPrefField(st.prefs, pref::GamesLost, pref::GamesLostW);
     const std::string player = fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW);

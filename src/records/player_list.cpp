@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#include "app/player_changes.h"
+#include "app/preference_keys.h"
 #include "app/settings_file.h"
+#include "app/shared_state.h"
 #include "app/text_utils.h"
+#include "app/write_failures.h"
+#include "platform/outside_text.h"
+#include "platform/profile_lock.h"
+#include "records/game_statistics.h"
+#include "records/record_transaction.h"
 
 namespace kst {
 
@@ -11,10 +19,23 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+bool sameName(std::string_view a, std::string_view b) {
+    return fnTrimRight(a) == fnTrimRight(b);
+}
+
 Names::iterator findName(Names& names, const std::string& name) {
-    const std::string wanted = fnTrimRight(name);
     return std::find_if(names.begin(), names.end(),
-                        [&](const std::string& entry) { return fnTrimRight(entry) == wanted; });
+                        [&](const std::string& entry) { return sameName(entry, name); });
+}
+
+// The non-empty names of section "Users" in key order.
+Names listed(const ProfileSectionValues& users) {
+    Names names;
+    for (int n = 1; n <= kPlayerSlots; ++n)
+        if (const std::string* name = profileSectionValue(users, fnPlayerKey(n));
+            name && !name->empty())
+            names.push_back(*name);
+    return names;
 }
 
 void add(Names& names, const std::string& name) {
@@ -28,8 +49,7 @@ void change(Names& names, const PlayerListChange& c) {
         add(names, c.name);
         break;
     case PlayerListChange::Kind::Delete:
-        std::erase_if(names,
-                      [&](const std::string& e) { return fnTrimRight(e) == fnTrimRight(c.name); });
+        std::erase_if(names, [&](const std::string& e) { return sameName(e, c.name); });
         break;
     case PlayerListChange::Kind::Rename: {
         const auto old = findName(names, c.name);
@@ -49,11 +69,7 @@ void change(Names& names, const PlayerListChange& c) {
 // The keys of section "Users" that differ from the list with the changes made.
 std::vector<ProfileKeyChange> usersEdit(const ProfileSectionValues& users,
                                         const std::vector<PlayerListChange>& changes) {
-    Names names;
-    for (int n = 1; n <= kPlayerSlots; ++n)
-        if (const std::string* name = profileSectionValue(users, fnPlayerKey(n));
-            name && !name->empty())
-            names.push_back(*name);
+    Names names = listed(users);
     for (const PlayerListChange& c : changes)
         change(names, c);
     std::stable_sort(names.begin(), names.end(),
@@ -80,26 +96,133 @@ std::vector<ProfileKeyChange> currentEdit(const ProfileSectionValues& preference
     return {{"UserDefault", current}};
 }
 
+using Changes = std::vector<PlayerListChange>;
+
+// What of the player's changes stands on the list as the file holds it.
+struct Standing {
+    Changes made;                                           // the changes to write
+    std::vector<std::pair<std::string, std::string>> noted; // renames and deletions made
+    std::vector<std::string> refused;                       // why a change does not stand
+    std::string ownCurrent;                                 // this copy's player, renames followed
+    bool chosenListed = false;                              // the chosen player can be current
+};
+
+Standing whatStands(Names names, const Changes& changes, std::string fileCurrent,
+                    std::string ownCurrent, const std::optional<std::string>& chosen) {
+    Standing out;
+    for (const PlayerListChange& c : changes) {
+        const bool found = findName(names, c.name) != names.end();
+        switch (c.kind) {
+        case PlayerListChange::Kind::Add:
+            if (found) break;
+            if (names.size() >= size_t(kPlayerSlots)) {
+                out.refused.push_back("There is room for " + std::to_string(kPlayerSlots) +
+                                      " players: " + fnOutsideText(c.name) +
+                                      " was not added. Delete a player before adding another.");
+                break;
+            }
+            change(names, c);
+            out.made.push_back(c);
+            break;
+        case PlayerListChange::Kind::Delete:
+            // Another copy may be playing as the player the file names, or start with it.
+            if (sameName(c.name, fileCurrent) || sameName(c.name, ownCurrent)) {
+                out.refused.push_back("It is impossible to delete the player " +
+                                      fnOutsideText(c.name) +
+                                      ": it is the current player of another running copy of "
+                                      "the program, or of its next start.");
+                break;
+            }
+            if (!found) break;
+            change(names, c);
+            out.made.push_back(c);
+            out.noted.emplace_back(c.name, "");
+            break;
+        case PlayerListChange::Kind::Rename:
+            change(names, c);
+            out.made.push_back(c);
+            if (!found) break;
+            out.noted.emplace_back(c.name, c.newName);
+            if (sameName(fileCurrent, c.name)) fileCurrent = c.newName;
+            if (sameName(ownCurrent, c.name)) ownCurrent = c.newName;
+            break;
+        }
+    }
+    out.ownCurrent = ownCurrent;
+    if (chosen) {
+        out.chosenListed = findName(names, *chosen) != names.end();
+        if (!out.chosenListed) out.refused.push_back(fnPlayerNotListedText(*chosen));
+    }
+    return out;
+}
+
 } // namespace
 
 std::string fnPlayerKey(int n) {
     return "User" + fnIntToZeroPadStr(n, 3);
 }
 
-bool fnSavePlayerChanges(SharedState& st, const std::vector<PlayerListChange>& changes,
-                         const std::optional<std::string>& chosen) {
+PlayerListSaved fnSavePlayerChanges(SharedState& st, const std::vector<PlayerListChange>& changes,
+                                    const std::optional<std::string>& chosen) {
+    PlayerListSaved saved;
+    const PlayersAction choice(st);
+    // The players' records change with the list, in one turn of the record lock: a copy that
+    // records a game finds its player as it was, or renamed, never the list ahead of the records.
+    RecordTransaction records(st);
+    if (!records) return saved;
     IniFile ini = fnSettingsFile(st);
-    IniFile::Batch once = ini.batch();
-    if (!changes.empty()) {
-        ini.editSection(kSectionUsers, [changes](const ProfileSectionValues& users) {
-            return usersEdit(users, changes);
-        });
-        ini.editSection(kSectionPreference, [changes](const ProfileSectionValues& preference) {
-            return currentEdit(preference, changes);
-        });
+    // What stands is decided on the list and the current player as the file holds them, and
+    // written before another copy can change them.
+    const ProfileWriteLock lock(ini.path());
+    if (!lock.held()) {
+        fnReportWriteFailure(st, ini.path(), lock.error());
+        return saved;
     }
-    if (chosen) ini.writeString(kSectionPreference, "UserDefault", *chosen);
-    return once.commit();
+    fnFollowCurrentPlayer(st);
+    const Standing standing =
+        whatStands(listed(ini.readSectionValues(kSectionUsers)), changes,
+                   ini.readString(kSectionPreference, "UserDefault", ""),
+                   fnGetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW), chosen);
+    {
+        IniFile::Batch once = ini.batch();
+        if (!standing.made.empty()) {
+            ini.editSection(kSectionUsers,
+                            [made = standing.made](const ProfileSectionValues& users) {
+                                return usersEdit(users, made);
+                            });
+            ini.editSection(kSectionPreference,
+                            [made = standing.made](const ProfileSectionValues& preference) {
+                                return currentEdit(preference, made);
+                            });
+        }
+        if (!standing.noted.empty())
+            ini.editSection(kSectionPlayerChanges,
+                            [noted = standing.noted](const ProfileSectionValues& section) {
+                                return fnAddPlayerChanges(section, noted);
+                            });
+        if (standing.chosenListed) ini.writeString(kSectionPreference, "UserDefault", *chosen);
+        saved.written = once.commit();
+    }
+    if (saved.written) {
+        for (const auto& [from, to] : standing.noted)
+            if (to.empty())
+                fnClearStatistics(st, "-1", from, false, true);
+            else
+                fnRenamePlayerInStats(st, from, to);
+        fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, standing.ownCurrent);
+        // This copy's own renames and deletions are taken into account already.
+        fnPlayerChangesSeen(st);
+        records.commit();
+    }
+    // A listed player chosen is current for this run even when the file could not keep it, as
+    // any choice is.
+    if (standing.chosenListed)
+        fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, *chosen);
+    saved.chosenTaken = standing.chosenListed;
+    saved.refused = standing.refused;
+    for (const std::string& refusal : saved.refused)
+        st.ui->showInfo(refusal);
+    return saved;
 }
 
 } // namespace kst

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTreeView>
@@ -13,6 +14,7 @@
 
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/qt_text.h"
+#include "window_kit/dialog_parts.h"
 #include "window_kit/window_placement.h"
 
 namespace kst {
@@ -170,6 +172,18 @@ std::string QtUi::chooseOpenFile(const std::string& title, const std::string& fo
     const QString name =
         chooseFile(fnMessageBoxOwner(parent_), title, folder, extension, QFileDialog::AcceptOpen);
     return name.isEmpty() ? std::string() : QFile::encodeName(name).toStdString();
+}
+
+std::string QtUi::choosePlayer(const std::string& question,
+                               const std::vector<std::string>& players) {
+    QStringList names;
+    for (const std::string& name : players)
+        names << fnQtText(name);
+    bool chosen = false;
+    const QString name =
+        QInputDialog::getItem(fnMessageBoxOwner(parent_), QStringLiteral("Players"),
+                              fnQtMessage(question), names, 0, false, &chosen, kDialogBorder);
+    return chosen && !name.isEmpty() ? fnBytesText(name) : std::string();
 }
 
 void QtUi::terminate(int exitCode) {

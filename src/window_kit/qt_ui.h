@@ -38,6 +38,8 @@ class QtUi final : public UiServices {
                                const std::string& extension) override;
     std::string chooseOpenFile(const std::string& title, const std::string& folder,
                                const std::string& extension) override;
+    std::string choosePlayer(const std::string& question,
+                             const std::vector<std::string>& players) override;
 
   private:
     QPointer<QWidget> parent_;

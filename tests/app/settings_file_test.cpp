@@ -6,9 +6,11 @@
 #include <sys/resource.h>
 
 #include "app/housekeeping.h"
+#include "app/player_names.h"
 #include "app/preference_keys.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "app/text_utils.h"
 #include "support/file_size_limit.h"
 #include "support/test_program.h"
 
@@ -172,11 +174,23 @@ TEST(SettingsLoad, FirstStartPlayersOnlyWhenThereAreNone) {
         EXPECT_EQ(ini.readSection("Users"), (std::vector<std::string>{"User001", "User002"}));
     }
     {
-        Program p; // a current player: nothing about players is written
+        Program p; // a current player the list lacks: it takes a place there, and no default
         p.dir.write("DATA\\CFG.DAT", "[Preference]\r\nUserDefault=Bo\r\n");
         fnLoadPreferences(p.st, kHighColour);
         EXPECT_EQ(p.field(77, 30), "Bo");
-        EXPECT_FALSE(fnSettingsFile(p.st).sectionExists("Users"));
+        IniFile ini = fnSettingsFile(p.st);
+        EXPECT_EQ(ini.readSection("Users"), std::vector<std::string>{"User001"});
+        EXPECT_EQ(ini.readString("Users", "User001", ""), "Bo");
+    }
+    {
+        Program p; // no place left in the list: the first player listed becomes current
+        std::string file = "[Preference]\r\nUserDefault=Bo\r\n[Users]\r\n";
+        for (int n = 1; n <= kPlayerSlots; ++n)
+            file += "User" + fnIntToZeroPadStr(n, 3) + "=P" + fnIntToZeroPadStr(n, 2) + "\r\n";
+        p.dir.write("DATA\\CFG.DAT", file);
+        fnLoadPreferences(p.st, kHighColour);
+        EXPECT_EQ(p.field(77, 30), "P01");
+        EXPECT_EQ(fnSettingsFile(p.st).readString("Preference", "UserDefault", ""), "P01");
     }
 }
 

@@ -1,8 +1,9 @@
 // Two running copies of the program on one program folder change the lists of the settings file
-// (players, favourites, customised backgrounds, recent deal numbers) at the same time: each
+// (favourites, customised backgrounds, recent deal numbers) at the same time: each
 // copy's change survives the other's, whichever is written first. One copy's change is held in
 // its batch, unwritten, while the other copy makes and writes its own; a batch belongs to its
-// thread, so the held copy runs on a thread of its own.
+// thread, so the held copy runs on a thread of its own. (The players, changed under the lock of
+// the file, are changed by copies in processes of their own: two_copies_players_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +14,6 @@
 #include "app/favourite_games.h"
 #include "app/game_selection.h"
 #include "app/recent_deals.h"
-#include "records/player_list.h"
 #include "support/play_program.h"
 
 using namespace kst;
@@ -44,11 +44,6 @@ void interleave(test::PlayProgram& p, const Action& held, const Action& meanwhil
     copy.join();
 }
 
-Action players(std::vector<PlayerListChange> changes,
-               std::optional<std::string> chosen = std::nullopt) {
-    return [=](test::PlayProgram& p) { fnSavePlayerChanges(p.st, changes, chosen); };
-}
-
 Action favourites(Names added, Names removed) {
     return [=](test::PlayProgram& p) { fnChangeFavouriteGames(p.st, added, removed); };
 }
@@ -72,36 +67,10 @@ Names sorted(Names names) {
     return names;
 }
 
-Names users(test::PlayProgram& p) {
-    Names names;
-    for (const auto& [key, value] : fnSettingsFile(p.st).readSectionValues("Users"))
-        names.push_back(key + "=" + value);
-    return names;
-}
-
-constexpr auto kAdd = PlayerListChange::Kind::Add;
-constexpr auto kRename = PlayerListChange::Kind::Rename;
-constexpr auto kDelete = PlayerListChange::Kind::Delete;
-
 } // namespace
 
 TEST(TwoCopies, KeepEachOthersChangesOfTheLists) {
     const TwoCopies cases[] = {
-        {"each adds a player, one chooses its own", nullptr, players({{kAdd, "Alice", {}}}),
-         players({{kAdd, "Bob", {}}}, "Bob"),
-         [](test::PlayProgram& p) {
-             EXPECT_EQ(fnReadPlayers(p.st),
-                       (Names{"Alice", "Bob", "Player 1", "Player 2", "Player 3"}));
-             EXPECT_EQ(users(p).size(), size_t(kPlayerSlots));
-             EXPECT_EQ(users(p).front(), "User001=Alice");
-             EXPECT_EQ(p.settings("Preference", "UserDefault"), "Bob");
-         }},
-        {"one renames the current player, the other deletes one", nullptr,
-         players({{kRename, "Player 1", "Paula"}}), players({{kDelete, "Player 3", {}}}),
-         [](test::PlayProgram& p) {
-             EXPECT_EQ(fnReadPlayers(p.st), (Names{"Paula", "Player 2"}));
-             EXPECT_EQ(p.settings("Preference", "UserDefault"), "Paula");
-         }},
         {"favourites: each editor adds or takes out one",
          [](test::PlayProgram& p) {
              fnWriteFavouriteGames(p.st, {"FreeCell", "Klondike"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/chooser_folders.h"
+#include "app/custom_games.h"
 #include "app/game_def_words.h"
 #include "app/game_selection.h"
 #include "engine/deal_number.h"
@@ -7,6 +9,7 @@
 #include "engine/game_clock.h"
 #include "engine/game_life.h"
 #include "engine/history.h"
+#include "support/another_copy.h"
 #include "support/history_moves.h"
 #include "support/play_program.h"
 
@@ -183,4 +186,68 @@ TEST_F(GameLife, WithoutARecorderTheStatisticsFilesTakeTheResult) {
     EXPECT_TRUE(p.dir.exists("DATA/STAT.DAT"));
     EXPECT_TRUE(p.dir.exists("DATA/STAT_LOG.DAT"));
     EXPECT_TRUE(p.ui.infos.empty());
+}
+
+namespace {
+
+struct NoDeletionServices final : CustomGameDeletion {
+    void selectNoGame() override {}
+    void clearStatistics(int) override {}
+    void clearHiScores(int, const std::string&) override {}
+    void refreshGameLists() override {}
+    void showBusy(bool) override {}
+};
+
+} // namespace
+
+// This copy plays customised game 8000; another copy deletes it and creates a new customised
+// game, which takes 8000. Nothing of this copy's game is recorded under the new game, nor dealt
+// again, the player is told, and the chooser's list no longer offers the old name with it.
+TEST_F(GameLife, ACustomisedGameAnotherCopyReplacedIsNeitherRecordedNorPlayed) {
+    struct Case {
+        const char* name;
+        std::function<void(test::PlayProgram&)> act;
+    };
+    const Case cases[] = {
+        {"the game ends", [](test::PlayProgram& q) { fnGameOver(q.st); }},
+        {"a new deal of it",
+         [](test::PlayProgram& q) { EXPECT_FALSE(fnStartNewGame(q.st, true, false, 2, false)); }},
+        {"the New game command",
+         [](test::PlayProgram& q) {
+             fnGameOver(q.st);
+             EXPECT_FALSE(fnStartNewGame(q.st, true, true, 2, false));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PlayProgram q;
+        ASSERT_TRUE(fnSelectGame(q.st, 1, "FreeCell", "Player 1", false));
+        ASSERT_EQ(fnAddCustomGame(q.st, "Quick Cell", 3, -1, 0), 8000);
+        ASSERT_TRUE(fnSelectGame(q.st, 8000, "Quick Cell", "Player 1", false));
+        ChooserCustomGames offered;
+        fnCustomizedFolderNodes(q.st, offered);
+        q.records.games.clear();
+        const int other = test::fnInAnotherCopy([&] {
+            q.ui.answer = Answer::Yes;
+            fnSetPrefField(q.st.prefs, pref::Game, pref::GameW, "1");
+            NoDeletionServices services;
+            fnDeleteCustomGame(q.st, 8000, 2, "Quick Cell", services);
+            return fnAddCustomGame(q.st, "Slow Cell", 1, 1, 2) == 8000 ? 0 : 1;
+        });
+        ASSERT_EQ(other, 0);
+        EXPECT_FALSE(fnOfferedCustomGameHolds(q.st, 8000, "Quick Cell", offered));
+        const std::string deal = q.field(pref::DealNumber, pref::DealNumberW);
+        c.act(q);
+        ASSERT_EQ(q.ui.infos.size(), 1u);
+        EXPECT_NE(q.ui.infos[0].find("\"Quick Cell\" was deleted by another running copy"),
+                  std::string::npos)
+            << q.ui.infos[0];
+        EXPECT_NE(q.ui.infos[0].find("now belongs to the customized game \"Slow Cell\""),
+                  std::string::npos);
+        // The game that ended is nobody's, and the program has no game until one is chosen.
+        EXPECT_TRUE(q.records.games.empty());
+        EXPECT_FALSE(q.st.GameRunning);
+        EXPECT_EQ(q.field(pref::Game, pref::GameW), "-1");
+        EXPECT_EQ(q.st.GameDef[gd::CardCount], 0);
+    }
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "app/custom_games.h"
 #include "app/game_def_words.h"
 #include "app/game_selection.h"
 #include "app/text_lines.h"
@@ -435,4 +436,71 @@ TEST_F(SavedGames, AFileThatIsNotThereIsNamed) {
     fnOpenSavedGame(p.st, p.dir.file("gone.gam"));
     EXPECT_EQ(p.ui.infos, std::vector<std::string>{"File not found: " + p.dir.file("gone.gam")});
     EXPECT_TRUE(p.st.GameRunning);
+}
+
+// A game the game files cannot describe is their fault, not the saved game's: the message names
+// the file at fault. A customised game's save names its record's file.
+TEST_F(SavedGames, AFaultOfTheGameFilesNamesThatFile) {
+    const std::string games = p.dir.read("GAMES.DAT");
+    auto withoutSelected = fnSplitLines(games);
+    withoutSelected.resize(test::sectionStart(withoutSelected, "[SectS]"));
+    playFixtureGame();
+    const std::string game = save();
+    p.dir.write("Demos/G0001.GAM", "");
+    ASSERT_TRUE(fnSaveGameTo(p.st, p.dir.file("Demos/G0001.GAM")));
+    ASSERT_EQ(fnAddCustomGame(p.st, "Quick Cell", 3, -1, 0), 8000);
+    ASSERT_TRUE(fnSelectGame(p.st, 8000, "Quick Cell", "Player 1", false));
+    const std::string custom = save("custom.gam");
+
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        std::function<bool()> open;
+        std::string named;
+    };
+    const std::string gamesPath = p.dir.file("GAMES.DAT");
+    const std::string customPath = p.dir.file("DATA/GAM_CUST.DAT");
+    const Case cases[] = {
+        {"a saved game, GAMES.DAT without a section",
+         [&] { p.dir.write("GAMES.DAT", fnJoinLines(withoutSelected)); },
+         [&] { return fnOpenSavedGame(p.st, game); }, gamesPath + " has no section \"[SectS]\""},
+        {"a demonstration, GAMES.DAT without a section",
+         [&] { p.dir.write("GAMES.DAT", fnJoinLines(withoutSelected)); },
+         [&] {
+             SavedGame demo;
+             return fnReadSavedGame(p.st, p.dir.file("Demos/G0001.GAM"), true, demo);
+         },
+         gamesPath + " has no section \"[SectS]\""},
+        {"a customised game whose record is gone",
+         [&] { p.dir.write("DATA/GAM_CUST.DAT", "[R-0301]\r\n"); },
+         [&] { return fnOpenSavedGame(p.st, custom); }, "no record in " + customPath},
+    };
+    const std::string customGames = p.dir.read("DATA/GAM_CUST.DAT");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.dir.write("GAMES.DAT", games);
+        p.dir.write("DATA/GAM_CUST.DAT", customGames);
+        fnSelectGame(p.st, 1, "FreeCell", "Player 1", false);
+        c.damage();
+        p.ui.infos.clear();
+        EXPECT_FALSE(c.open());
+        ASSERT_EQ(p.ui.infos.size(), 1u);
+        EXPECT_NE(p.ui.infos[0].find(c.named), std::string::npos) << p.ui.infos[0];
+        EXPECT_EQ(p.ui.infos[0].find("is not a game of this program"), std::string::npos);
+    }
+}
+
+// What opening lays out is the definition it checked, not one read again after the running game
+// was given up.
+TEST_F(SavedGames, OpeningLaysOutTheDefinitionItChecked) {
+    playFixtureGame();
+    const std::string path = save();
+    SavedGame game;
+    ASSERT_TRUE(fnReadSavedGame(p.st, path, false, game));
+    p.dir.write("GAMES.DAT", "");
+    fnInstallSavedGame(p.st, game, path, false);
+    EXPECT_TRUE(p.ui.infos.empty());
+    EXPECT_TRUE(p.st.GameRunning);
+    EXPECT_EQ(p.st.GameDef[gd::CardCount], 52);
+    EXPECT_EQ(fnUndoSteps(p.st), 3);
 }

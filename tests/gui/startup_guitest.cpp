@@ -1,11 +1,14 @@
 // The program starts and ends on a program folder of its own: what start-up reads and writes
 // (settings, players, run counter, version marker, the window's saved place and size) and what
 // the close writes back (window state, automatic play, the card counter's keys).
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QtEndian>
 #include <QtTest>
 
 #include "app/shared_state.h"
+#include "dialogs/tips.h"
 #include "main_window/card_counter.h"
 #include "main_window/main_window.h"
 #include "main_window/program_start.h"
@@ -60,7 +63,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void firstStartWritesTheDefaultsAndTheCloseSavesTheWindow() {
+    void firstStartWritesTheDefaultsAndAnUnchangedWindowNothing() {
         ProgramFolder folder;
         {
             Run run(folder.path());
@@ -83,17 +86,49 @@ class StartupTest : public QObject {
                  (std::vector<std::string>{"User001", "User002", "User003"}));
         QCOMPARE(profileReadInt(cfg(folder), "Parameters", "Run_Exe", 0), 1);
         QVERIFY(QFile::exists(folder.qfile("KSTV0410.DAT")));
-        // A maximized window stores that alone; automatic play is on by default.
-        QCOMPARE(prefKey(folder, "MainWindowState_Maximized"), std::string("Y"));
-        QCOMPARE(prefKey(folder, "MainWindowState_Left"), std::string("<absent>"));
-        QCOMPARE(prefKey(folder, "AutoPlay"), std::string("Y"));
-        QCOMPARE(prefKey(folder, "CardCounter_Visible"), std::string("N"));
+        // The window left as it started (maximized, automatic play on, no card counter) writes
+        // none of what it keeps: the defaults read the same at the next start, and another
+        // copy's values would have stayed.
+        for (const char* key : {"MainWindowState_Maximized", "MainWindowState_Left", "AutoPlay",
+                                "CardCounter_Visible"})
+            QCOMPARE(prefKey(folder, key), std::string("<absent>"));
         // The first activation dealt FreeCell; closing ended it, and it counts as lost.
         SharedState after;
         fnGlobalsCreate(after, folder.path());
         const StatRecord freeCell = fnReadGameStatistics(after, 1, "Player 1").record;
         QCOMPARE(freeCell.lost, int64_t(1));
         QCOMPARE(freeCell.won, int64_t(0));
+    }
+
+    // Another running copy (or an outside edit) changes keys that windows of this copy keep for
+    // themselves; this copy's player uses the windows but leaves those settings alone: the
+    // chooser's OK, the card counter's option and the close write only what the player changed.
+    void whatThePlayerLeftAloneKeepsAnotherCopysValues() {
+        ProgramFolder folder;
+        Run run(folder.path());
+        QVERIFY(run.exposed);
+        const std::pair<const char*, const char*> others[] = {{"Open_Preview_Game", "N"},
+                                                              {"CardCounter_Stock", "Y"},
+                                                              {"CardCounter_Visible", "Y"},
+                                                              {"CardCounter_Left", "123"},
+                                                              {"AutoPlay", "N"},
+                                                              {"MainWindowState_Maximized", "N"},
+                                                              {"Tips_StartUp", "Y"}};
+        for (auto [key, value] : others)
+            profileWriteString(cfg(folder), "Preference", key, value);
+        run.window->runCommand(Command::OpenGame); // answered with OK
+        QCoreApplication::processEvents();
+        {
+            TfrmTips tips(run.st);
+            tips.reject();
+        }
+        TfrmCardCounter* counter = run.window->cardCounter();
+        counter->findChild<QMenuBar*>()->actions()[0]->menu()->actions()[3]->trigger();
+        QVERIFY(run.close());
+        for (auto [key, value] : others)
+            QVERIFY2(prefKey(folder, key) == value, key);
+        // What the player did change is kept.
+        QCOMPARE(prefKey(folder, "CardCounter_Inverse"), std::string("Y"));
     }
 
     void theSavedPlaceAndSizeComeBackAndGoBack() {

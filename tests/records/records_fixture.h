@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/record_paths.h"
+#include "app/settings_file.h"
 #include "app/shared_state.h"
 
 namespace kst::testing {
@@ -61,6 +62,12 @@ class RecordsTest : public ::testing::Test {
         fnSetPrefField(st.prefs, pref::Game, pref::GameW, std::to_string(gameId));
         fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, gameName);
         fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, player);
+        // A game is recorded only for one of the players.
+        IniFile ini = fnSettingsFile(st);
+        const ProfileSectionValues users = ini.readSectionValues("Users");
+        for (const auto& [key, name] : users)
+            if (name == player) return;
+        ini.writeString("Users", "User" + std::to_string(1001 + users.size()).substr(1), player);
     }
     void setScore(int score) {
         fnSetPrefField(st.prefs, pref::Score, pref::ScoreW, std::to_string(score));
@@ -72,12 +79,13 @@ class RecordsTest : public ::testing::Test {
         writeBytes(path(relative), bytes);
     }
     bool exists(const char* relative) const { return std::filesystem::exists(path(relative)); }
-    // Files in DATA other than the statistics files and their lock: stray temporary files.
+    // Files in DATA other than the statistics files, their lock and the settings: stray
+    // temporary files.
     int strayFiles() const {
         int n = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder + "DATA")) {
             std::string name = entry.path().filename().string();
-            if (name.rfind("STAT", 0) != 0) ++n;
+            if (name.rfind("STAT", 0) != 0 && name != "CFG.DAT") ++n;
         }
         return n;
     }
