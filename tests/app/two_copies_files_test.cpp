@@ -15,6 +15,7 @@
 #include "app/game_def_words.h"
 #include "app/preference_keys.h"
 #include "app/record_paths.h"
+#include "app/settings_file.h"
 #include "records/game_result.h"
 #include "records/game_statistics.h"
 #include "records/record_folder.h"
@@ -139,6 +140,8 @@ struct LinkedRecords {
         fnSetPrefField(st.prefs, pref::Game, pref::GameW, "1");
         fnSetPrefField(st.prefs, pref::GameName, pref::GameNameW, "FreeCell");
         fnSetPrefField(st.prefs, pref::UserDefault, pref::UserDefaultW, "Player 1");
+        // A game is recorded only for one of the players.
+        fnSettingsFile(st).writeString("Users", "User001", "Player 1");
         fnSetPrefField(st.prefs, pref::ScoringMode, pref::ScoringModeW, "01");
         fnSetPrefField(st.prefs, pref::DealNumber, pref::DealNumberW, "0000000012345");
         fnClearPrefCounters(st.prefs);
@@ -216,6 +219,7 @@ TEST(TwoCopiesAtOnce, RecordEveryGameInStatisticsFilesLinkedToOnePlace) {
         // Nothing of the records is kept in the program folders themselves.
         for (LinkedRecords* copy : {&one, &other})
             for (const auto& entry : fs::directory_iterator(copy->dir.file("DATA")))
-                EXPECT_TRUE(entry.is_symlink()) << entry.path();
+                EXPECT_TRUE(entry.is_symlink() || entry.path().filename() == "CFG.DAT")
+                    << entry.path();
     }
 }
