@@ -1,6 +1,7 @@
 #include "app/custom_games.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "app/favourite_games.h"
@@ -11,6 +12,7 @@
 #include "app/text_utils.h"
 #include "app/write_failures.h"
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 #include "platform/outside_text.h"
 
 namespace kst {
@@ -31,6 +33,27 @@ std::string filePath(const SharedState& st) {
 
 std::optional<std::vector<std::string>> readFile(const SharedState& st) {
     return fnReadTextLines(filePath(st));
+}
+
+// Reads the file for a change made under the lock of its folder, which the caller holds from
+// before this reading until its write: another copy's change comes wholly before or after it.
+// A missing file has no lines. False, after telling the player, when the file is there and
+// cannot be read: writing it then would lose what it holds.
+bool readForChange(SharedState& st, std::vector<std::string>& lines, bool& existed) {
+    auto read = readFile(st);
+    existed = read.has_value();
+    lines = read.value_or(std::vector<std::string>{});
+    if (existed || errno == ENOENT) return true;
+    fnReportFileFailure(st, "Cannot open file " + fnOutsideText(filePath(st)), filePath(st), errno);
+    return false;
+}
+
+// The lock of the file's folder for a change; false, after telling the player, when another copy
+// kept it.
+bool lockedForChange(SharedState& st, const FolderLock& lock) {
+    if (lock.held()) return true;
+    fnReportWriteFailure(st, filePath(st), lock.error());
+    return false;
 }
 
 bool saveFile(SharedState& st, const std::vector<std::string>& lines) {
@@ -163,7 +186,12 @@ std::string fnCustomGameRecordKey(const CustomGameRecord& record) {
 int fnAddCustomGame(SharedState& st, std::string_view name, int cards, int passes, int fill) {
     if (cards < 1 || cards > 104 || passes < -1 || passes > 999 || fill < 0 || fill > 3) return -1;
     const PlayersAction choice(st);
-    std::vector<std::string> lines = readFile(st).value_or(std::vector<std::string>{"[R-0301]"});
+    // The id is chosen on the file as it is under the lock, and taken by the write before another
+    // copy can choose it too.
+    const FolderLock lock(filePath(st));
+    std::vector<std::string> lines;
+    bool existed = false;
+    if (!lockedForChange(st, lock) || !readForChange(st, lines, existed)) return -1;
     if (lines.empty()) lines.push_back("[R-0301]");
     const std::vector<Record> all = records(lines);
 
@@ -213,14 +241,20 @@ bool fnDeleteCustomGame(SharedState& st, int id, int mode, std::string_view name
     forgetPreferredGame(st, id, current);
 
     services.showBusy(true);
-    if (auto lines = readFile(st)) {
-        for (const auto& r : records(*lines)) {
-            if (r.id != id) continue;
-            size_t end = std::min(lines->size(), r.firstLine + kCustomRecordLines);
-            lines->erase(lines->begin() + long(r.firstLine), lines->begin() + long(end));
-            break;
+    {
+        // Read and written under the lock, so that no other copy's change comes in between.
+        const FolderLock lock(filePath(st));
+        std::vector<std::string> lines;
+        bool existed = false;
+        if (lockedForChange(st, lock) && readForChange(st, lines, existed) && existed) {
+            for (const auto& r : records(lines)) {
+                if (r.id != id) continue;
+                size_t end = std::min(lines.size(), r.firstLine + kCustomRecordLines);
+                lines.erase(lines.begin() + long(r.firstLine), lines.begin() + long(end));
+                break;
+            }
+            saveFile(st, lines);
         }
-        saveFile(st, *lines);
     }
     fnRemoveFavouriteGame(st, name);
     services.clearStatistics(id);

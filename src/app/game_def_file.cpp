@@ -13,6 +13,7 @@
 #include "app/program_paths.h"
 #include "app/text_lines.h"
 #include "app/text_utils.h"
+#include "app/write_failures.h"
 #include "platform/file_stamp.h"
 #include "platform/file_system.h"
 #include "platform/outside_text.h"
@@ -191,6 +192,7 @@ const GamesFileCache& gamesFile(SharedState& st) {
     if (samePath && fnStampStillHolds(*cached->stamp, *stamp)) return *cached;
 
     auto bytes = stamp ? fnReadWholeFile(path) : std::nullopt;
+    const int readError = bytes ? 0 : errno;
     const size_t hash = bytes ? std::hash<std::string>{}(*bytes) : 0;
     if (samePath && bytes && hash == cached->hash) {
         cached->stamp = stamp;
@@ -202,6 +204,8 @@ const GamesFileCache& gamesFile(SharedState& st) {
     file->hash = hash;
     if (!bytes) {
         file->error = "Cannot read the game-definition file " + fnOutsideText(path) + ".";
+        // Appended on its own (GCC 12 warns falsely on "\r" + string).
+        if (stamp) file->error.append("\r").append(fnReadFailureCause(readError, path));
     } else {
         const std::vector<std::string_view> lines = fnLineViews(*bytes);
         const Sections sections{sectionLineIndexes(lines, kCatalogueHeader),

@@ -1,13 +1,18 @@
 #include "app/housekeeping.h"
 
+#include <chrono>
+#include <set>
+
+#include "app/custom_games.h"
 #include "app/program_paths.h"
 #include "app/record_paths.h"
+#include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "app/write_failures.h"
-#include "platform/file_lock.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 #include "platform/orphaned_temp_files.h"
 #include "platform/registry_key.h"
 
@@ -71,18 +76,27 @@ bool fnEnsureDataFolder(SharedState& st) {
 
 int fnRemoveOrphanedTempFiles(SharedState& st) {
     // A copy of the program that runs now may be between writing and renaming a file of its own;
-    // while it holds the lock, its files and ours cannot be told apart by age. Never wait for it.
-    FileLock& lock = st.recordLock;
-    const int wait = lock.waitMs;
-    lock.waitMs = 0;
-    const bool held = fnFileLockAcquire(lock, fnProgramPath(st, kStatLockFile));
-    lock.waitMs = wait;
-    if (!held) return 0;
+    // while it holds the data folder's lock, its files and ours cannot be told apart by age. Never
+    // wait for it.
+    constexpr std::chrono::milliseconds kNoWait{0};
+    const std::string data = fnProgramPath(st, kDataFolder) + "/";
+    const FolderLock lock(data, kNoWait);
+    if (!lock.held()) return 0;
     // The program folder holds the version marker, written like every other file.
-    const int removed =
-        fnRemoveOrphanedTempFiles(fnProgramPath(st, kDataFolder), TempFolder::Data) +
-        fnRemoveOrphanedTempFiles(fnProgramPath(st, ""), TempFolder::Program);
-    fnFileLockRelease(lock);
+    int removed = fnRemoveOrphanedTempFiles(data, TempFolder::Data) +
+                  fnRemoveOrphanedTempFiles(fnProgramPath(st, ""), TempFolder::Program);
+    // A file that leads into another folder is written there, beside the file it leads to.
+    std::set<std::string> cleaned{lock.folder(), FolderLock::folderOf(fnProgramPath(st, ""))};
+    for (const std::string& file :
+         {fnSettingsFile(st).path(), fnCustomGamesPath(st), fnProgramPath(st, kStatFile),
+          fnProgramPath(st, kStatLogFile), fnProgramPath(st, kStatScrFile),
+          fnProgramPath(st, kStatGloFile), fnProgramPath(st, kRegistryFile),
+          fnProgramPath(st, kVersionMarkerFile)}) {
+        const auto folder = fnLinkTargetFolder(file);
+        if (!folder || !cleaned.insert(*folder).second) continue;
+        const FolderLock there(*folder, kNoWait);
+        if (there.held()) removed += fnRemoveOrphanedTempFiles(*folder, TempFolder::LinkTarget);
+    }
     return removed;
 }
 

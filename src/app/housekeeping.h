@@ -19,8 +19,9 @@ inline constexpr const char* kRegistryKey = "HKEY_LOCAL_MACHINE\\Software\\Holli
 bool fnEnsureDataFolder(SharedState& st);
 
 // Removes the temporary files that a run which ended midway through a write left in the data
-// folder and the program folder, only when no other running copy of the program is writing its
-// records (it holds the record lock) and only files of ours. Returns how many were removed.
+// folder, the program folder and every folder that a file the program writes there leads to
+// through a link, only when no other running copy of the program holds the folder's lock, and
+// only files of ours. Returns how many were removed.
 int fnRemoveOrphanedTempFiles(SharedState& st);
 
 // The registry key, the version marker and the sweep of older installations' files. A file that

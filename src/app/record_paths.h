@@ -11,9 +11,9 @@ inline constexpr const char* kStatFile = "DATA\\STAT.DAT";
 inline constexpr const char* kStatLogFile = "DATA\\STAT_LOG.DAT";
 inline constexpr const char* kStatScrFile = "DATA\\STAT_SCR.DAT";
 inline constexpr const char* kStatGloFile = "DATA\\STAT_GLO.DAT";
-// Held while any of the four is changed, so two running copies never interleave their writes.
-inline constexpr const char* kStatLockFile = "DATA\\STAT.LCK";
-// A change of several of the four files while it is being made (record_journal.h).
+// A change of several of the four files while it is being made (record_journal.h): in the data
+// folder, or beside the files that the four lead to (records/record_folder.h).
 inline constexpr const char* kStatJournalFile = "DATA\\STAT.JNL";
+inline constexpr const char* kStatJournalName = "STAT.JNL";
 
 } // namespace kst

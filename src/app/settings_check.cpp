@@ -10,7 +10,7 @@
 #include "app/text_utils.h"
 #include "platform/file_names.h"
 #include "platform/file_system.h"
-#include "platform/profile_lock.h"
+#include "platform/folder_lock.h"
 
 namespace kst {
 
@@ -141,7 +141,7 @@ PreferenceLoad fnLoadAndCheckPreferences(SharedState& st, int64_t colorCount,
                                          const InstalledAssets& assets) {
     IniFile ini = fnSettingsFile(st);
     // The run count is worked out from the value read: the lock is held until it is written.
-    const ProfileWriteLock counting(ini.path());
+    const FolderLock counting(ini.path());
     const IniFile::Batch once = ini.batch();
     PreferenceLoad load = fnLoadPreferences(st, colorCount);
     fnCheckNamedSettings(st, assets, load);

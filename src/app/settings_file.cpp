@@ -9,7 +9,8 @@
 #include "app/program_paths.h"
 #include "app/shared_state.h"
 #include "app/text_utils.h"
-#include "platform/profile_lock.h"
+#include "app/write_failures.h"
+#include "platform/folder_lock.h"
 
 namespace kst {
 
@@ -153,8 +154,12 @@ IniFile fnSettingsFile(SharedState& st) {
 PreferenceLoad fnLoadPreferences(SharedState& st, int64_t colorCount) {
     IniFile ini = fnSettingsFile(st);
     // Two copies started together count two starts; every correction goes into one write.
-    const ProfileWriteLock counting(ini.path());
+    const FolderLock counting(ini.path());
     const IniFile::Batch once = ini.batch();
+    if (const int error = profileReadError(ini.path()))
+        fnReportUnreadableFile(st, ini.path(), error,
+                               "The settings take their defaults, and changes of them will not be "
+                               "saved.");
     PreferenceLoad out;
     bool lowColour = colorCount <= 256;
     out.toolbarLarge = ini.readString(kSectionPreference, "ToolBar_Large", "N") == "Y";

@@ -14,7 +14,6 @@
 #include "app/settings_record.h"
 #include "app/table_view.h"
 #include "app/write_failures.h"
-#include "platform/file_lock.h"
 #include "platform/sound_output.h"
 #include "platform/ui_services.h"
 
@@ -51,6 +50,19 @@ enum PileGroup { GroupStock = 0, GroupFoundations = 1, GroupTableau = 2, GroupRe
 struct GamesFileCache;
 class GameRecords;
 struct RecordChanges;
+
+// The record lock as this program holds it: the lock of the folder that the statistics files lead
+// to (records/record_file.h).
+struct RecordLockState {
+    int depth = 0;      // guards holding the folder's lock
+    int waitMs = 10000; // how long another running copy's lock is waited for
+    // Why the last guard holds without the lock, an errno value (0 when it was had); scattered
+    // when the four files lead into different folders (or to files of other names), which no
+    // one lock and journal guard.
+    int error = 0;
+    bool scattered = false;
+    std::string file; // the file whose link or folder stood in the way
+};
 
 struct SharedState {
     PreferenceSlots prefs;
@@ -113,8 +125,9 @@ struct SharedState {
     GameRecords* records = nullptr;
     // Files that could not be written and have been reported this run.
     WriteFailureLog writeFailures;
-    // Held while the statistics files are changed, against a second running copy.
-    FileLock recordLock;
+    // The lock of the statistics files' folder, held while they are changed, against a second
+    // running copy (records/record_file.h).
+    RecordLockState recordLock;
     // The changes of the statistics files noted by the open record transaction; null when none.
     RecordChanges* recordChanges = nullptr;
 

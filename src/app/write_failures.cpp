@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "app/shared_state.h"
+#include "platform/file_system.h"
+#include "platform/outside_file.h"
 #include "platform/outside_text.h"
 
 namespace kst {
@@ -52,6 +54,10 @@ std::string fnWriteFailureCause(int error, const std::string& path) {
         return permissionCause(path);
     case EISDIR:
         return "A folder stands in the file's place.";
+    case kNotARegularFile:
+        return "A pipe or a device stands in the file's place.";
+    case kForeignLink:
+        return "The file is a link of another user, which the program does not follow.";
     case ENOENT:
         return "The folder does not exist.";
     case ENOTDIR:
@@ -75,6 +81,8 @@ std::string fnWriteFailureCause(int error, const std::string& path) {
 
 std::string fnReadFailureCause(int error, const std::string& path) {
     if (error == EACCES || error == EPERM) return "The file may not be opened (permission denied).";
+    // Refused by the program before reading (outside_file.h).
+    if (error == EFBIG) return "The file is far larger than any file of its kind.";
     return fnWriteFailureCause(error, path);
 }
 
@@ -103,6 +111,17 @@ void fnReportFileFailure(SharedState& st, const std::string& headline, const std
         joined(joined(headline, fnWriteFailureCause(error, path)), std::string(consequence));
     if (!firstTelling(log, text, eachTime)) return;
     st.ui->showInfo(text);
+}
+
+void fnReportUnreadableFile(SharedState& st, const std::string& path, int error,
+                            std::string_view consequence) {
+    const std::string text =
+        joined(joined("Cannot open file " + fnOutsideText(path), fnReadFailureCause(error, path)),
+               std::string(consequence));
+    WriteFailureLog& log = st.writeFailures;
+    log.reported.insert(
+        joined("Unable to write to " + fnOutsideText(path), fnWriteFailureCause(error, path)));
+    if (log.reported.insert(text).second) st.ui->showInfo(text);
 }
 
 void fnReportUnwritableFolder(SharedState& st, const std::string& folder, int error) {

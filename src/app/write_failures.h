@@ -66,6 +66,12 @@ void fnReportFileFailure(SharedState& st, const std::string& headline, const std
                          int error, std::string_view consequence = {},
                          WriteLoss loss = WriteLoss::Lost);
 
+// Tells the player, once a run, that the file is there and cannot be read ("Cannot open file " +
+// path, the cause, the consequence); the refusal of its writes for that cause, which the
+// consequence announces, is not told again outside a players' action.
+void fnReportUnreadableFile(SharedState& st, const std::string& path, int error,
+                            std::string_view consequence);
+
 // Tells the player, once a run, that the data folder cannot be written, and silences the reports
 // of every file inside it: that message says for the whole session what will not be saved.
 void fnReportUnwritableFolder(SharedState& st, const std::string& folder, int error = errno);

@@ -16,6 +16,7 @@
 #include "app/shared_state.h"
 #include "app/text_lines.h"
 #include "app/text_utils.h"
+#include "app/write_failures.h"
 #include "engine/deal_layout.h"
 #include "engine/demo_replay.h"
 #include "engine/game_clock.h"
@@ -27,6 +28,7 @@
 #include "engine/score.h"
 #include "platform/file_system.h"
 #include "platform/orphaned_temp_files.h"
+#include "platform/outside_file.h"
 #include "platform/outside_text.h"
 #include "platform/paths.h"
 
@@ -77,18 +79,17 @@ std::string tooLargeToSave(const std::string& bytes) {
 
 // The file's bytes, or a message for the player.
 std::optional<std::string> readSavedFile(const std::string& path, std::string& message) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        message = "File not found: " + fnOutsideText(path);
-        return std::nullopt;
-    }
-    if (std::filesystem::file_size(path, error) > kMaxSavedGameBytes) {
-        message = "The file " + fnOutsideText(path) + " is too large to be a saved game.";
-        return std::nullopt;
-    }
-    auto bytes = fnReadWholeFile(path);
-    if (!bytes) message = "The file " + fnOutsideText(path) + " cannot be read.";
-    return bytes;
+    auto bytes = fnReadOutsideFile(path, kMaxSavedGameBytes);
+    if (bytes) return bytes;
+    const int error = errno;
+    const std::string file = fnOutsideText(path);
+    if (error == ENOENT)
+        message = "File not found: " + file;
+    else if (error == EFBIG)
+        message = "The file " + file + " is too large to be a saved game.";
+    else
+        message = "The file " + file + " cannot be read.\r" + fnReadFailureCause(error, path);
+    return std::nullopt;
 }
 
 // Puts the checked file's game in place of the running one.

@@ -55,11 +55,13 @@ std::optional<FileStamp> fnFileStamp(const std::string& path) {
 namespace {
 
 // Reads the file from start to end, handing each piece to take (which may stop the reading by
-// returning false), and stamps the version read. False when it could not be read or take stopped.
+// returning false), and stamps the version read. False when it could not be read (errno tells
+// why) or take stopped.
 template <typename Take>
-bool readStamped(const std::string& path, FileStamp& stamp, int64_t& size, Take take) {
+bool readStamped(const std::string& path, uint64_t limit, FileStamp& stamp, int64_t& size,
+                 Take take) {
     const int64_t before = fileClockNow();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = fnOpenOutsideFile(path, limit);
     if (fd < 0) return false;
     struct stat sb;
     bool ok = ::fstat(fd, &sb) == 0;
@@ -67,12 +69,22 @@ bool readStamped(const std::string& path, FileStamp& stamp, int64_t& size, Take 
         stamp = stampOf(sb, before);
         size = int64_t(sb.st_size);
     }
+    int error = ok ? 0 : errno;
+    uint64_t taken = 0;
     char buf[65536];
     while (ok) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = n == 0;
+            if (!ok) error = errno;
+            break;
+        }
+        // A file that grows while it is read is held to the limit all the same.
+        taken += uint64_t(n);
+        if (taken > limit) {
+            ok = false;
+            error = EFBIG;
             break;
         }
         ok = take(std::string_view(buf, size_t(n)));
@@ -81,15 +93,16 @@ bool readStamped(const std::string& path, FileStamp& stamp, int64_t& size, Take 
     // A change while the file was being read makes the stamp vouch for nothing.
     if (ok && (::stat(path.c_str(), &sb) != 0 || !fnStampStillHolds(stamp, stampOf(sb, before))))
         stamp.settled = false;
+    errno = error;
     return ok;
 }
 
 } // namespace
 
-std::optional<StampedBytes> fnReadFileStamped(const std::string& path) {
+std::optional<StampedBytes> fnReadFileStamped(const std::string& path, uint64_t limit) {
     StampedBytes out;
     int64_t size = 0;
-    const bool ok = readStamped(path, out.stamp, size, [&](std::string_view piece) {
+    const bool ok = readStamped(path, limit, out.stamp, size, [&](std::string_view piece) {
         if (out.bytes.empty()) out.bytes.reserve(size_t(std::max<int64_t>(size, 0)));
         out.bytes.append(piece);
         return true;
@@ -98,11 +111,12 @@ std::optional<StampedBytes> fnReadFileStamped(const std::string& path) {
     return out;
 }
 
-std::optional<FileStamp> fnStampIfHolds(const std::string& path, std::string_view bytes) {
+std::optional<FileStamp> fnStampIfHolds(const std::string& path, std::string_view bytes,
+                                        uint64_t limit) {
     FileStamp stamp;
     int64_t size = 0;
     size_t at = 0;
-    const bool same = readStamped(path, stamp, size, [&](std::string_view piece) {
+    const bool same = readStamped(path, limit, stamp, size, [&](std::string_view piece) {
         if (size != int64_t(bytes.size()) || bytes.substr(at, piece.size()) != piece) return false;
         at += piece.size();
         return true;

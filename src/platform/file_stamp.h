@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/outside_file.h"
+
 namespace kst {
 
 // The coarsest tick of the file times of the file systems the program may run from (FAT).
@@ -37,12 +39,15 @@ struct StampedBytes {
     std::string bytes;
     FileStamp stamp; // of the very version read
 };
-// The whole file and the stamp of what was read; nothing when it cannot be read.
-std::optional<StampedBytes> fnReadFileStamped(const std::string& path);
+// The whole file and the stamp of what was read; nothing when it cannot be read (errno tells why;
+// only a regular file of at most limit bytes is read, outside_file.h).
+std::optional<StampedBytes> fnReadFileStamped(const std::string& path,
+                                              uint64_t limit = kOutsideFileLimit);
 
 // The stamp of the file when it holds exactly these bytes, found without keeping a copy of it
 // (what a reader whose stamp is too young to vouch does); nothing when it holds anything else or
 // cannot be read.
-std::optional<FileStamp> fnStampIfHolds(const std::string& path, std::string_view bytes);
+std::optional<FileStamp> fnStampIfHolds(const std::string& path, std::string_view bytes,
+                                        uint64_t limit = kOutsideFileLimit);
 
 } // namespace kst

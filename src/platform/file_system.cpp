@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,10 +60,12 @@ bool fnDeleteFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
-std::optional<std::string> fnReadWholeFile(const std::string& path) {
-    auto read = fnReadFileStamped(path);
-    if (!read) return std::nullopt;
-    return std::move(read->bytes);
+std::optional<std::string> fnReadWholeFile(const std::string& path, uint64_t limit) {
+    return fnReadOutsideFile(path, limit);
+}
+
+bool fnMayFollowLink(uid_t owner, uid_t user) {
+    return owner == user || owner == 0;
 }
 
 std::optional<std::string> fnLinkTarget(const std::string& path) {
@@ -72,6 +75,10 @@ std::optional<std::string> fnLinkTarget(const std::string& path) {
     for (int n = 0; n <= kMostLinks; ++n) {
         struct stat sb;
         if (::lstat(at.c_str(), &sb) != 0 || !S_ISLNK(sb.st_mode)) return at;
+        if (!fnMayFollowLink(sb.st_uid, ::geteuid())) {
+            errno = kForeignLink;
+            return std::nullopt;
+        }
         std::string target(size_t(std::max<off_t>(sb.st_size, 4095)) + 1, '\0');
         const ssize_t length = ::readlink(at.c_str(), target.data(), target.size());
         if (length < 0 || size_t(length) == target.size()) return at;
@@ -80,6 +87,18 @@ std::optional<std::string> fnLinkTarget(const std::string& path) {
     }
     errno = ELOOP;
     return std::nullopt;
+}
+
+std::optional<std::string> fnLinkTargetFolder(const std::string& path) {
+    auto target = fnLinkTarget(path);
+    if (!target) return std::nullopt;
+    std::string folder = folderOf(*target);
+    // One name for one folder, however the links spell it.
+    if (char* real = ::realpath(folder.c_str(), nullptr)) {
+        folder = real;
+        std::free(real);
+    }
+    return withSlash(folder);
 }
 
 bool fnWriteFileAtomic(const std::string& linkOrFile, std::string_view bytes,
@@ -92,7 +111,7 @@ bool fnWriteFileAtomic(const std::string& linkOrFile, std::string_view bytes,
     struct stat old;
     bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
-        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        errno = S_ISDIR(old.st_mode) ? EISDIR : kNotARegularFile;
         return false;
     }
     if (exists && ::access(path.c_str(), W_OK) != 0) return false;

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
+
+#include "platform/outside_file.h"
 
 namespace kst {
 
@@ -28,7 +30,10 @@ bool pageExists(const std::string& helpDir, const std::string& name) {
 
 // The page the topic list names for the context; "" when the list has no usable line for it.
 std::string listedPage(const std::string& helpDir, int context) {
-    std::ifstream in(std::filesystem::path(helpDir) / "topics.txt");
+    constexpr uint64_t kLongestList = 1 << 20;
+    const auto list =
+        fnReadOutsideFile((std::filesystem::path(helpDir) / "topics.txt").string(), kLongestList);
+    std::istringstream in(list.value_or(""));
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,24 +1,28 @@
 #include "platform/mapped_file.h"
 
-#include <fcntl.h>
+#include <cerrno>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/outside_file.h"
 
 namespace kst {
 
-bool MappedFile::open(const std::string& path) {
+bool MappedFile::open(const std::string& path, uint64_t limit) {
     close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    uint64_t size = 0;
+    const int fd = fnOpenOutsideFile(path, limit, &size);
     if (fd < 0) return false;
-    struct stat st {};
     void* mapped = MAP_FAILED;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        mapped = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (size > 0) mapped = ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, fd, 0);
+    const int error = size > 0 ? errno : EINVAL;
     ::close(fd);
-    if (mapped == MAP_FAILED) return false;
+    if (mapped == MAP_FAILED) {
+        errno = error;
+        return false;
+    }
     data_ = static_cast<unsigned char*>(mapped);
-    size_ = size_t(st.st_size);
+    size_ = size_t(size);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace kst {
@@ -15,9 +16,12 @@ class MappedFile {
     MappedFile& operator=(const MappedFile&) = delete;
     ~MappedFile() { close(); }
 
-    // Maps the whole file; false, with nothing mapped, when it is no regular file, is empty or
-    // cannot be read. Opening again first closes the file held.
-    bool open(const std::string& path);
+    // Maps the whole file; false, with nothing mapped (errno tells why), when it is no regular
+    // file, is empty, is larger than limit or cannot be read (outside_file.h). Opening again
+    // first closes the file held.
+    bool open(const std::string& path, uint64_t limit = kMappedFileLimit);
+    // More than the largest file the program maps (its card-image library).
+    static constexpr uint64_t kMappedFileLimit = uint64_t(1) << 30;
     void close();
     bool isOpen() const { return data_ != nullptr; }
     const unsigned char* data() const { return data_; }

@@ -28,7 +28,7 @@ bool orphanedWrite(std::string_view name, TempFolder kind) {
     if (name.substr(0, kAtomicWritePrefix.size()) != kAtomicWritePrefix) return false;
     name.remove_prefix(kAtomicWritePrefix.size());
     constexpr size_t kUnique = 6;
-    if (name.size() == kUnique) return kind != TempFolder::Player;
+    if (name.size() == kUnique) return kind == TempFolder::Data || kind == TempFolder::Program;
     if (name.size() < kUnique + 2 || name[name.size() - kUnique - 1] != '-') return false;
     const std::string_view digits = name.substr(0, name.size() - kUnique - 1);
     if (!allOf(digits, ::isdigit) || digits.size() > 9) return false;

@@ -17,6 +17,10 @@ enum class TempFolder {
     // A folder of the player's (where a game was saved): only the files of fnWriteFileAtomic
     // that name a writer which has ended, never this process, which may be writing there now.
     Player,
+    // A folder that a file of the data folder leads to through a link, at start-up: the files of
+    // fnWriteFileAtomic that name a writer which has ended (or this one, which has not written
+    // yet), no others. Older versions never wrote there.
+    LinkTarget,
 };
 
 // Removes the orphaned temporary files of ours from the folder; every other file stays. Returns

@@ -10,7 +10,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_stamp.h"
 #include "platform/file_system.h"
-#include "platform/profile_lock.h"
+#include "platform/folder_lock.h"
 #include "platform/profile_overlay.h"
 
 namespace kst {
@@ -51,7 +51,7 @@ class ParsedFiles {
     enum class Trust { OwnYoungVersion, SettledOnly };
 
     // The lines of the file as it is now: none for a missing file; none, and `readable` false,
-    // for a file that is there but cannot be read.
+    // for a file that is there but cannot be read (errno then tells why).
     std::shared_ptr<const ParsedLines> current(const std::string& path, bool* readable = nullptr,
                                                Trust trust = Trust::OwnYoungVersion) {
         if (readable) *readable = true;
@@ -60,6 +60,7 @@ class ParsedFiles {
         auto it = files_.find(path);
         if (!stamp) {
             if (it != files_.end()) files_.erase(it);
+            errors_.erase(path);
             return none();
         }
         if (it != files_.end()) {
@@ -82,13 +83,24 @@ class ParsedFiles {
         ++filesRead;
         auto read = fnReadFileStamped(path);
         if (!read) {
+            const int error = errno;
             files_.erase(path);
+            errors_[path] = error;
             if (readable) *readable = false;
+            errno = error;
             return none();
         }
+        errors_.erase(path);
         auto parsed = std::make_shared<const ParsedLines>(std::move(read->bytes));
         files_[path] = ParsedFile{read->stamp, false, parsed};
         return parsed;
+    }
+
+    int readError(const std::string& path) {
+        current(path);
+        std::lock_guard lock(mutex_);
+        const auto it = errors_.find(path);
+        return it == errors_.end() ? 0 : it->second;
     }
 
     // What the program has just written to the file, with the stamp of the very file written;
@@ -116,6 +128,7 @@ class ParsedFiles {
 
     std::mutex mutex_;
     std::unordered_map<std::string, ParsedFile> files_;
+    std::unordered_map<std::string, int> errors_; // of the files that could not be read
 };
 
 ParsedFiles& parsedFiles() {
@@ -128,15 +141,16 @@ ParsedFiles& parsedFiles() {
 // the lock was not to be had.
 bool write(const std::string& path, const Changes& changes) {
     if (changes.empty()) return true;
-    ProfileWriteLock lock(path);
+    FolderLock lock(path);
     if (!lock.held()) {
         errno = lock.error();
         return false;
     }
     // A file that is there but cannot be read is not rewritten: that would lose what it holds.
     bool readable;
-    Overlay file(parsedFiles().current(path, &readable, ParsedFiles::Trust::SettledOnly));
-    if (!readable) return false;
+    auto onDisk = parsedFiles().current(path, &readable, ParsedFiles::Trust::SettledOnly);
+    if (!readable) return false; // errno tells why
+    Overlay file(std::move(onDisk));
     for (const Change& change : changes)
         file.apply(change);
     if (!file.changed()) return true;
@@ -199,6 +213,10 @@ bool change(const std::string& path, Changes changes) {
 
 } // namespace
 
+int profileReadError(const std::string& path) {
+    return parsedFiles().readError(path);
+}
+
 uint64_t profileFilesRead() {
     return filesRead;
 }
@@ -209,6 +227,7 @@ uint64_t profileFilesWritten() {
 
 ProfileBatch::ProfileBatch(const std::string& path) : path_(path) {
     outermost_ = pendingFiles().try_emplace(path_).second;
+    if (outermost_) extension_ = std::make_shared<FolderLock::Extension>(path_);
 }
 
 ProfileBatch::~ProfileBatch() {

@@ -11,7 +11,7 @@
 //   crash midway never leaves a torn file. A write returns false when the file could not be
 //   replaced; the file on disk is then unchanged. A write that changes nothing writes nothing;
 // - every write is built on the file as it is on disk at that moment, under the lock of its
-//   folder (profile_lock.h), so two running copies lose none of each other's keys. A write that
+//   folder (folder_lock.h), so two running copies lose none of each other's keys. A write that
 //   cannot get the lock in time is refused (errno EWOULDBLOCK): never is a file written unlocked;
 // - the changes of one action go into one write through a batch (ProfileBatch, IniFile::batch);
 // - a change worked out from what a section holds (a list that gains, loses or moves an entry) is
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,7 +82,9 @@ bool profileValueExists(const std::string& path, std::string_view section, std::
 // writes them in one write, under one lock, when it ends (or at commit). Meanwhile this thread's
 // reads of the file see the changes. The changes are made again on the file as it is on disk when
 // they are written, so another copy's changes made meanwhile are kept. A batch opened while
-// another of the same file is open joins it: the outermost one writes.
+// another of the same file is open joins it: the outermost one writes. A lock of the file's folder
+// (folder_lock.h) taken inside the batch is held until the batch has written: what was worked out
+// under it is written under it.
 class ProfileBatch {
   public:
     explicit ProfileBatch(const std::string& path);
@@ -96,12 +99,17 @@ class ProfileBatch {
   private:
     std::string path_;
     bool outermost_ = false;
+    std::shared_ptr<void> extension_; // of the folder lock, for the outermost batch
 };
 
 // Writes the changes this thread's open batch of the file holds so far, at once: for an action
 // whose changes must be on disk before it goes on. The batch stays open. True when there were
 // none.
 bool profileWritePending(const std::string& path);
+
+// Why the file could not be read the last time it was (an errno value; outside_file.h), or 0 when
+// it was read, or is missing. Such a file reads as empty, and no write replaces it.
+int profileReadError(const std::string& path);
 
 // How many times the profile layer has written a file so far (each one temporary file, one sync
 // and one rename), for the checks that an action writes once.

@@ -1,14 +1,13 @@
 #include "platform/wave_file.h"
 
-#include <filesystem>
-#include <fstream>
+#include "platform/outside_file.h"
 
 namespace kst {
 
 namespace {
 
 // More than any sound effect needs: about three minutes of CD-quality stereo.
-constexpr std::streamsize kLongestFileBytes = 32 << 20;
+constexpr uint64_t kLongestFileBytes = 32 << 20;
 
 constexpr uint16_t kFormatPcm = 1;
 // The extensible header: the real format is the first two bytes of its sub-format.
@@ -59,17 +58,9 @@ std::optional<WaveSound> fnParseWave(std::string_view b) {
 }
 
 std::optional<WaveSound> fnReadWave(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {};
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    std::string bytes(size_t(std::min<std::streamoff>(size, kLongestFileBytes)), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), std::streamsize(bytes.size()));
-    bytes.resize(size_t(in.gcount()));
-    return fnParseWave(bytes);
+    auto bytes = fnReadOutsideFile(path, kLongestFileBytes);
+    if (!bytes || bytes->empty()) return {};
+    return fnParseWave(*bytes);
 }
 
 int fnWaveDurationMs(const std::string& path) {

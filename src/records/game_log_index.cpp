@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "app/program_paths.h"
+#include "platform/outside_file.h"
 #include "records/record_file.h"
+#include "records/record_folder.h"
 #include "records/record_journal.h"
 
 namespace kst {
@@ -67,8 +69,10 @@ void GameLogIndex::readPendingChange(SharedState& st, const std::string& path) {
     if (!fnRecordChangePending(st)) return;
     std::optional<std::vector<RecordFileChange>> pending;
     if (!fnReadPendingRecordChange(st, pending) || !pending) return;
+    const std::string journal = fnRecordJournalPath(st);
+    const auto name = fnRecordJournalName(journal.substr(0, journal.find_last_of('/') + 1), path);
     for (const RecordFileChange& change : *pending) {
-        if (fnProgramPath(st, change.file) != path) continue;
+        if (change.file != name) continue;
         diskEnd_ = change.kind == RecordFileChange::Kind::Append ? change.appendAt : 0;
         tail_ = change.bytes;
     }
@@ -78,7 +82,7 @@ bool GameLogIndex::open(SharedState& st, const std::string& path) {
     close();
     readPendingChange(st, path);
     Reader reader(*this);
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = fnOpenOutsideFile(path, kRecordFileLimit);
     if (fd_ < 0) {
         if (errno != ENOENT) {
             fnReportUnreadableRecordFile(st, path, errno, kRecordsNotShownText);

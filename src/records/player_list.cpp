@@ -8,8 +8,8 @@
 #include "app/shared_state.h"
 #include "app/text_utils.h"
 #include "app/write_failures.h"
+#include "platform/folder_lock.h"
 #include "platform/outside_text.h"
-#include "platform/profile_lock.h"
 #include "records/game_statistics.h"
 #include "records/record_transaction.h"
 
@@ -166,18 +166,20 @@ PlayerListSaved fnSavePlayerChanges(SharedState& st, const std::vector<PlayerLis
                                     const std::optional<std::string>& chosen) {
     PlayerListSaved saved;
     const PlayersAction choice(st);
-    // The players' records change with the list, in one turn of the record lock: a copy that
-    // records a game finds its player as it was, or renamed, never the list ahead of the records.
-    RecordTransaction records(st);
-    if (!records) return saved;
     IniFile ini = fnSettingsFile(st);
     // What stands is decided on the list and the current player as the file holds them, and
-    // written before another copy can change them.
-    const ProfileWriteLock lock(ini.path());
+    // written before another copy can change them. The settings' lock comes before the records'
+    // one, in this order everywhere (a deleted customised game clears its statistics inside a
+    // settings batch), so that two copies never wait on each other's second lock.
+    const FolderLock lock(ini.path());
     if (!lock.held()) {
         fnReportWriteFailure(st, ini.path(), lock.error());
         return saved;
     }
+    // The players' records change with the list, in one turn of the record lock: a copy that
+    // records a game finds its player as it was, or renamed, never the list ahead of the records.
+    RecordTransaction records(st);
+    if (!records) return saved;
     fnFollowCurrentPlayer(st);
     const Standing standing =
         whatStands(listed(ini.readSectionValues(kSectionUsers)), changes,

@@ -6,6 +6,7 @@
 #include "app/write_failures.h"
 #include "platform/file_system.h"
 #include "platform/outside_text.h"
+#include "records/record_folder.h"
 #include "records/record_io.h"
 #include "records/record_journal.h"
 #include "records/record_text.h"
@@ -42,35 +43,47 @@ void fnReportUnreadableRecordFile(SharedState& st, const std::string& file, int 
 }
 
 RecordLockGuard::RecordLockGuard(SharedState& st, Purpose purpose) : st_(st) {
-    locked_ = fnFileLockAcquire(st.recordLock, fnProgramPath(st, kStatLockFile));
-    // Without the lock file the files can still be read; what is to be written is refused then
+    RecordLockState& state = st.recordLock;
+    if (state.depth > 0) {
+        ++state.depth;
+        held_ = locked_ = true;
+        return;
+    }
+    const RecordFolder where = fnRecordFolder(st);
+    state.error = where.error;
+    state.scattered = where.scattered;
+    state.file = where.file;
+    // Without one folder the files can still be read; what is to be written is refused then
     // (fnRecordLockHeldForWriting). Only another copy's lock keeps even the readers out, as that
     // copy may be midway through a change.
-    held_ = locked_ || st.recordLock.failure != FileLock::Failure::HeldByAnother;
+    held_ = true;
+    if (where.folder.empty()) return;
+    lock_ = std::make_unique<FolderLock>(where.folder, std::chrono::milliseconds(state.waitMs));
+    if (lock_->held()) {
+        ++state.depth;
+        locked_ = true;
+        return;
+    }
+    state.error = lock_->error();
+    state.file = where.folder.substr(0, where.folder.size() - 1);
+    lock_.reset();
+    held_ = state.error != EWOULDBLOCK;
     if (!held_ && purpose == ForChanging)
         st.ui->showInfo("The statistics files are in use by another running copy of " +
                         std::string(kProgramName) + ".\rThis change could not be saved.");
 }
 
 RecordLockGuard::~RecordLockGuard() {
-    if (locked_) fnFileLockRelease(st_.recordLock);
+    if (locked_) --st_.recordLock.depth;
 }
 
 bool fnRecordLockHeldForWriting(SharedState& st) {
-    const FileLock& lock = st.recordLock;
+    const RecordLockState& lock = st.recordLock;
     if (lock.depth > 0) return true;
-    const std::string lockFile = fnProgramPath(st, kStatLockFile);
-    switch (lock.failure) {
-    case FileLock::Failure::FolderUnwritable:
-        fnReportUnwritableFolder(st, lockFile.substr(0, lockFile.find_last_of('/')), lock.error);
-        break;
-    case FileLock::Failure::Error:
-        fnReportWriteFailure(st, lockFile, lock.error, kRecordsNotChangedText);
-        break;
-    case FileLock::Failure::None:
-    case FileLock::Failure::HeldByAnother:
-        break;
-    }
+    if (lock.scattered || lock.error == kForeignLink || lock.error == ELOOP)
+        fnReportNoRecordFolder(st, fnRecordFolder(st));
+    else if (lock.error != 0 && lock.error != EWOULDBLOCK)
+        fnReportWriteFailure(st, lock.file, lock.error, kRecordsNotChangedText);
     return false;
 }
 

@@ -14,11 +14,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/shared_state.h"
+#include "platform/folder_lock.h"
 #include "records/record_io.h"
 
 namespace kst {
@@ -90,13 +92,15 @@ bool fnEnsureStatScrFile(SharedState& st);
 // True when the file was upgraded.
 bool fnUpgradeStatScrFile(SharedState& st);
 
-// For the statistics routines that change a file in several steps: holds the record lock for
-// its lifetime (nesting is fine). A change left pending in the journal (record_journal.h) is not
-// finished here: the transactions opened under the lock read through it, and the next change
-// written makes it together with its own. False, after telling the player, when another copy
-// kept the lock (a reader is not told). When the lock file cannot be had for another cause (a
-// folder that cannot be written, a full disk, a lock file nobody may open), the guard holds
-// without it: the files may be read, and every write is refused (fnRecordLockHeldForWriting).
+// For the statistics routines that change a file in several steps: holds the record lock (the
+// lock of the folder the four files lead to, record_folder.h) for its lifetime (nesting is fine).
+// A change left pending in the journal (record_journal.h) is not finished here: the transactions
+// opened under the lock read through it, and the next change written makes it together with its
+// own. False, after telling the player, when another copy kept the lock (a reader is not told).
+// When the lock cannot be had for another cause (files that lead into different folders or
+// through another user's link, a folder that cannot be opened, too many open files), the guard
+// holds without it: the files may be read, and every write is refused
+// (fnRecordLockHeldForWriting).
 class RecordLockGuard {
   public:
     enum Purpose { ForChanging, ForReading };
@@ -105,15 +109,18 @@ class RecordLockGuard {
     RecordLockGuard(const RecordLockGuard&) = delete;
     RecordLockGuard& operator=(const RecordLockGuard&) = delete;
     explicit operator bool() const { return held_; }
+    // Whether it holds the lock itself (or inside a guard that does).
+    bool locked() const { return locked_; }
 
   private:
     SharedState& st_;
+    std::unique_ptr<FolderLock> lock_; // of the outermost guard that took it
     bool held_ = false;
-    bool locked_ = false; // false while held without the lock file
+    bool locked_ = false; // false while held without the lock
 };
 
 // Whether this program holds the record lock, so that a record may be written. When it does not,
-// tells the player (once) why the lock file could not be had, and what a write is refused for.
+// tells the player (once) why the lock could not be had, and what a write is refused for.
 bool fnRecordLockHeldForWriting(SharedState& st);
 
 // Loads the file under the record lock, lets change edit its bytes (returning false to write

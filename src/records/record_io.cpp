@@ -7,19 +7,14 @@
 #include <unistd.h>
 
 #include "platform/file_system.h"
+#include "platform/outside_file.h"
 
 namespace kst {
 
-RecordRead fnRecordReadFile(const std::string& path, std::string& bytes) {
+RecordRead fnRecordReadFile(const std::string& path, std::string& bytes, uint64_t limit) {
     bytes.clear();
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) return RecordRead::Missing;
-    if (S_ISDIR(info.st_mode)) {
-        errno = EISDIR;
-        return RecordRead::Failed;
-    }
-    auto read = fnReadWholeFile(path);
-    if (!read) return RecordRead::Failed;
+    auto read = fnReadOutsideFile(path, limit);
+    if (!read) return errno == ENOENT ? RecordRead::Missing : RecordRead::Failed;
     bytes = std::move(*read);
     return RecordRead::Ok;
 }
@@ -28,27 +23,32 @@ RecordRead fnRecordReadEnd(const std::string& path, size_t count, uint64_t& size
                            std::string& last) {
     size = 0;
     last.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only the end is read, whatever the file's size.
+    int fd = fnOpenOutsideFile(path, UINT64_MAX, &size);
     if (fd < 0) return errno == ENOENT ? RecordRead::Missing : RecordRead::Failed;
-    struct stat info {};
-    int error = ::fstat(fd, &info) == 0 ? 0 : errno;
-    if (error == 0 && !S_ISREG(info.st_mode)) error = EISDIR;
-    if (error == 0) {
-        size = uint64_t(info.st_size);
-        last.resize(size_t(std::min<uint64_t>(count, size)));
-        ssize_t n = ::pread(fd, last.data(), last.size(), off_t(size - last.size()));
-        if (n != ssize_t(last.size())) error = n < 0 ? errno : EIO;
-    }
+    last.resize(size_t(std::min<uint64_t>(count, size)));
+    ssize_t n = ::pread(fd, last.data(), last.size(), off_t(size - last.size()));
+    int error = n == ssize_t(last.size()) ? 0 : n < 0 ? errno : EIO;
     ::close(fd);
     errno = error;
     return error == 0 ? RecordRead::Ok : RecordRead::Failed;
 }
 
 bool fnRecordWriteFrom(const std::string& path, uint64_t offset, std::string_view bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const auto target = fnLinkTarget(path);
+    if (!target) return false;
+    // Without waiting: a pipe in the file's place is refused, not written to.
+    int fd =
+        ::open(target->c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat info {};
     bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = kNotARegularFile;
+        return false;
+    }
+    ok = ok && ::fcntl(fd, F_SETFL, 0) == 0;
     // A file shorter than the offset (it cannot be, under the record lock) is written at its end.
     const off_t from = ok ? std::min(off_t(offset), info.st_size) : 0;
     ok = ok && (info.st_size == from || ::ftruncate(fd, from) == 0);

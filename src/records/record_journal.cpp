@@ -1,6 +1,5 @@
 #include "records/record_journal.h"
 
-#include <array>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/outside_text.h"
 #include "records/record_file.h"
+#include "records/record_folder.h"
 #include "records/record_io.h"
 
 namespace kst {
@@ -17,13 +17,16 @@ namespace kst {
 namespace {
 
 constexpr std::string_view kFirstLine = "KESTROVA RECORD JOURNAL 1\r\n";
-constexpr std::array<const char*, 4> kJournalledFiles{kStatFile, kStatLogFile, kStatScrFile,
-                                                      kStatGloFile};
+// How older journals named the files: relative to the program folder, inside the data folder.
+constexpr std::string_view kOlderPrefix = "DATA\\";
 
-bool isRecordFile(std::string_view file) {
-    for (const char* known : kJournalledFiles)
-        if (file == known) return true;
-    return false;
+// One of the four statistics files, by its name in the journal's folder (record_folder.h).
+std::optional<std::string> fileName(std::string_view name) {
+    if (name.substr(0, kOlderPrefix.size()) == kOlderPrefix)
+        name.remove_prefix(kOlderPrefix.size());
+    for (const char* file : {kStatFile, kStatLogFile, kStatScrFile, kStatGloFile})
+        if (name == std::string_view(file).substr(kOlderPrefix.size())) return std::string(name);
+    return std::nullopt;
 }
 
 const char* kindWord(RecordFileChange::Kind kind) {
@@ -75,7 +78,7 @@ std::optional<uint64_t> number(const std::string& text) {
 }
 
 std::string journalPath(const SharedState& st) {
-    return fnProgramPath(st, kStatJournalFile);
+    return fnRecordJournalPath(st);
 }
 
 std::string folderOf(const std::string& path) {
@@ -128,8 +131,10 @@ std::optional<std::vector<RecordFileChange>> fnDecodeRecordJournal(std::string_v
             change.kind = RecordFileChange::Kind::Delete;
         else if (word != "WRITE")
             return std::nullopt;
-        if (words->size() != fields || !isRecordFile((*words)[1])) return std::nullopt;
-        change.file = (*words)[1];
+        if (words->size() != fields) return std::nullopt;
+        auto name = fileName((*words)[1]);
+        if (!name) return std::nullopt;
+        change.file = std::move(*name);
         if (change.kind != RecordFileChange::Kind::Delete) {
             auto at = number((*words)[2]), size = number(words->back());
             if (!at || !size || *size > bytes.size() - pos) return std::nullopt;
@@ -185,20 +190,28 @@ bool fnApplyRecordFileChange(SharedState& st, const std::string& path,
     return !failure;
 }
 
+std::optional<std::string> fnRecordJournalName(const std::string& folder, const std::string& path) {
+    const auto target = fnLinkTarget(path);
+    if (!target || fnLinkTargetFolder(path) != folder) return std::nullopt;
+    return fileName(std::string_view(*target).substr(target->find_last_of('/') + 1));
+}
+
 std::optional<RecordWriteFailure>
 fnApplyRecordJournal(SharedState& st, const std::vector<RecordFileChange>& changes) {
-    for (const RecordFileChange& change : changes)
-        if (auto failure = makeChange(fnProgramPath(st, change.file), change)) return failure;
     const std::string journal = journalPath(st);
+    const std::string folder = folderOf(journal);
+    // The files themselves, in the journal's folder: whichever program folder's links lead there.
+    for (const RecordFileChange& change : changes)
+        if (auto failure = makeChange(folder + change.file, change)) return failure;
     // The files' new names must be on disk before the journal that would repeat them is gone.
-    fnRecordSyncFolder(folderOf(journal));
+    fnRecordSyncFolder(folder);
     return deleteFile(journal);
 }
 
 bool fnRecoverRecordJournal(SharedState& st) {
     const std::string journal = journalPath(st);
     std::string bytes;
-    switch (fnRecordReadFile(journal, bytes)) {
+    switch (fnRecordReadFile(journal, bytes, kRecordJournalLimit)) {
     case RecordRead::Missing:
         return true;
     case RecordRead::Failed:
@@ -231,7 +244,7 @@ bool fnReadPendingRecordChange(const SharedState& st,
                                std::optional<std::vector<RecordFileChange>>& changes) {
     changes.reset();
     std::string bytes;
-    switch (fnRecordReadFile(journalPath(st), bytes)) {
+    switch (fnRecordReadFile(journalPath(st), bytes, kRecordJournalLimit)) {
     case RecordRead::Missing:
         return true;
     case RecordRead::Failed:
@@ -245,10 +258,8 @@ bool fnReadPendingRecordChange(const SharedState& st,
 
 void fnFinishPendingRecordChange(SharedState& st) {
     if (st.recordLock.depth > 0 || !fnFileExists(journalPath(st))) return;
-    FileLock& lock = st.recordLock;
-    if (!fnFileLockAcquire(lock, fnProgramPath(st, kStatLockFile))) return;
-    fnRecoverRecordJournal(st);
-    fnFileLockRelease(lock);
+    const RecordLockGuard lock(st, RecordLockGuard::ForReading);
+    if (lock.locked()) fnRecoverRecordJournal(st);
 }
 
 } // namespace kst

@@ -1,4 +1,5 @@
-// The journal of a change that spans several statistics files ("DATA\STAT.JNL"). It holds every
+// The journal of a change that spans several statistics files ("STAT.JNL" in the folder they lead
+// to, record_folder.h). It holds every
 // file's new contents (or the bytes added to the game log, or its deletion) and is put in place
 // whole before the first of those files changes; once all of them have changed it is deleted.
 // A run that ends in between, or a file that cannot be written then (a full disk), leaves it
@@ -21,13 +22,17 @@ namespace kst {
 struct RecordFileChange {
     enum class Kind { Write, Append, Delete };
     Kind kind = Kind::Write;
-    std::string file;      // one of the four statistics files, relative to the program folder
+    // One of the four statistics files, by its name ("STAT.DAT") in the journal's folder, where the
+    // files of whichever program folder wrote the journal lie or lead to.
+    std::string file;
     std::string bytes;     // Write: the new contents; Append: the bytes added
     uint64_t appendAt = 0; // Append: the size of the file before them
 };
 
 std::string fnEncodeRecordJournal(const std::vector<RecordFileChange>& changes);
-// Nothing when the text is not a whole journal or names a file other than the four.
+// Nothing when the text is not a whole journal or names a file other than the four. A name of an
+// older journal ("DATA\STAT.DAT", relative to the program folder whose data folder held it)
+// reads as the file's name.
 std::optional<std::vector<RecordFileChange>> fnDecodeRecordJournal(std::string_view bytes);
 
 // A file that a change could not be made to, and why.
@@ -51,6 +56,10 @@ inline constexpr std::string_view kPendingChangeNotShownText =
 // Makes one change of the file at the path. False (the player was told) when it failed.
 bool fnApplyRecordFileChange(SharedState& st, const std::string& path,
                              const RecordFileChange& change);
+
+// The name the file at the path has in the journal of the record files' folder: that of the file
+// it leads to; nothing when it leads into another folder or is none of the four.
+std::optional<std::string> fnRecordJournalName(const std::string& folder, const std::string& path);
 
 // Makes the changes, then deletes the journal. Every change may be made again with the same
 // result, so a run that ends midway is finished by the next. Nothing when done; else the file

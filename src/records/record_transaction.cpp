@@ -3,6 +3,7 @@
 #include "app/record_paths.h"
 #include "app/write_failures.h"
 #include "platform/file_system.h"
+#include "records/record_folder.h"
 #include "records/record_io.h"
 #include "records/record_journal.h"
 
@@ -10,11 +11,19 @@ namespace kst {
 
 namespace {
 
-// The name the journal gives the file: one of the four, relative to the program folder.
-std::optional<std::string> journalName(const SharedState& st, const std::string& path) {
-    for (const char* file : {kStatFile, kStatLogFile, kStatScrFile, kStatGloFile})
-        if (fnProgramPath(st, file) == path) return std::string(file);
-    return std::nullopt;
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.find_last_of('/') + 1);
+}
+
+// The path under which a transaction notes the file a journal names: that of the statistics file
+// of this program folder that leads to it, or else its own (a file of another program folder that
+// shares the folder).
+std::string notedPath(const SharedState& st, const std::string& folder, const std::string& name) {
+    for (const char* file : {kStatFile, kStatLogFile, kStatScrFile, kStatGloFile}) {
+        const std::string path = fnProgramPath(st, file);
+        if (fnRecordJournalName(folder, path) == name) return path;
+    }
+    return folder + name;
 }
 
 // Takes the file's noted bytes.
@@ -61,16 +70,17 @@ bool RecordTransaction::startFromPendingChange(RecordLockGuard::Purpose purpose)
     std::optional<std::vector<RecordFileChange>> pending;
     if (!fnReadPendingRecordChange(st_, pending)) {
         // A reader goes on with the files as they are on disk.
-        fnReportUnreadableRecordFile(st_, fnProgramPath(st_, kStatJournalFile), errno,
+        fnReportUnreadableRecordFile(st_, fnRecordJournalPath(st_), errno,
                                      purpose == RecordLockGuard::ForReading
                                          ? kPendingChangeNotShownText
                                          : kRecordsNotChangedText);
         return false;
     }
     if (!pending) return true; // damaged: set aside when the lock was taken, or it changes nothing
+    const std::string folder = folderOf(fnRecordJournalPath(st_));
     for (RecordFileChange& change : *pending) {
         RecordChanges::File& file = own_->files.emplace_back();
-        file.path = fnProgramPath(st_, change.file);
+        file.path = notedPath(st_, folder, change.file);
         file.bytes = std::move(change.bytes);
         file.appendAt = change.appendAt;
         switch (change.kind) {
@@ -173,27 +183,29 @@ bool RecordTransaction::commit() {
     if (!changes->fromJournal && fnRecordChangePending(st_) && !fnRecoverRecordJournal(st_))
         return false;
     std::vector<RecordChanges::File>& files = changes->files;
-    // One file alone changes safely on its own: a new file by rename, a deletion at once.
-    if (files.size() == 1 && files[0].state != RecordChanges::State::Appended &&
-        !changes->fromJournal)
-        return fnApplyRecordFileChange(st_, files[0].path, changeOf(files[0], files[0].path));
-
+    // Every file is changed where it leads, in the folder of the lock and the journal.
+    const std::string journalPath = fnRecordJournalPath(st_);
+    const std::string folder = folderOf(journalPath);
     std::vector<RecordFileChange> journal;
     for (RecordChanges::File& file : files) {
-        auto name = journalName(st_, file.path);
-        // Only the four statistics files change together; nothing else calls for it.
+        auto name = fnRecordJournalName(folder, file.path);
+        // Only the statistics files change here; nothing else calls for it.
         if (!name) {
             fnReportWriteFailure(st_, file.path, 0, kRecordsNotChangedText);
             return false;
         }
         journal.push_back(changeOf(file, *name));
     }
-    const std::string journalPath = fnProgramPath(st_, kStatJournalFile);
+    // One file alone changes safely on its own: a new file by rename, a deletion at once.
+    if (journal.size() == 1 && journal[0].kind != RecordFileChange::Kind::Append &&
+        !changes->fromJournal)
+        return fnApplyRecordFileChange(st_, folder + journal[0].file, journal[0]);
+
     if (!fnWriteFileAtomic(journalPath, fnEncodeRecordJournal(journal))) {
         fnReportWriteFailure(st_, journalPath, errno, kRecordsNotChangedText);
         return false;
     }
-    fnRecordSyncFolder(journalPath.substr(0, journalPath.find_last_of('/') + 1));
+    fnRecordSyncFolder(folder);
     // From here on the change is made: every reader goes by the journal, and what cannot be
     // written now is written by the next change or the next start.
     if (auto failure = fnApplyRecordJournal(st_, journal))

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/housekeeping.h"
 #include "app/shared_state.h"
 #include "support/ended_process.h"
+#include "support/held_folder_lock.h"
 #include "support/test_program.h"
 
 using namespace kst;
@@ -145,15 +144,14 @@ TEST(Housekeeping, OrphanedTemporaryFilesOfOursAreRemoved) {
     EXPECT_EQ(p.st.recordLock.depth, 0);
 }
 
-TEST(Housekeeping, NothingIsRemovedWhileAnotherCopyHoldsTheRecordLock) {
+TEST(Housekeeping, NothingIsRemovedWhileAnotherCopyHoldsTheDataFoldersLock) {
     DataFolder p;
-    // Another copy of the program: the lock belongs to an open file of its own.
-    const int other = ::open(p.dir.file("DATA/STAT.LCK").c_str(), O_RDWR | O_CREAT, 0666);
-    ASSERT_GE(other, 0);
-    ASSERT_EQ(::flock(other, LOCK_EX), 0);
-    EXPECT_EQ(fnRemoveOrphanedTempFiles(p.st), 0);
-    for (const std::string& name : p.orphans)
-        EXPECT_TRUE(p.dir.exists(name)) << name;
-    ::close(other);
+    {
+        const test::HeldFolderLock otherCopy(p.dir.file("DATA/"));
+        ASSERT_TRUE(otherCopy.held());
+        EXPECT_EQ(fnRemoveOrphanedTempFiles(p.st), 0);
+        for (const std::string& name : p.orphans)
+            EXPECT_TRUE(p.dir.exists(name)) << name;
+    }
     EXPECT_EQ(fnRemoveOrphanedTempFiles(p.st), int(p.orphans.size()));
 }

@@ -257,14 +257,16 @@ TEST(SettingsLoad, OnlyARefusedValueIsWrittenBack) {
     EXPECT_FALSE(fnSettingsFile(p.st).valueExists("Preference", "Back_Card"));
 }
 
-TEST(SettingsLoad, AnUnwritableSettingsFileIsReportedOnce) {
+TEST(SettingsLoad, AnUnreadableSettingsFileIsReportedOnce) {
     Program p;
     p.dir.write("DATA\\CFG.DAT\\x", ""); // a folder where the file should be
     fnLoadPreferences(p.st, kHighColour);
     EXPECT_EQ(p.field(77, 30), "Player 1"); // the program goes on with its in-memory values
     ASSERT_EQ(p.ui.infos.size(), 1u);
-    EXPECT_EQ(p.ui.infos[0], "Unable to write to " + p.dir.file("DATA/CFG.DAT") +
-                                 "\rA folder stands in the file's place.");
+    EXPECT_EQ(p.ui.infos[0], "Cannot open file " + p.dir.file("DATA/CFG.DAT") +
+                                 "\rA folder stands in the file's place.\r"
+                                 "The settings take their defaults, and changes of them will not "
+                                 "be saved.");
 }
 
 TEST(SettingsLoad, TheFirstStartPlayersAreWrittenWithTheCurrentPlayerOrNotAtAll) {

@@ -14,7 +14,7 @@
 #include "app/settings_check.h"
 #include "engine/game_choice.h"
 #include "engine/game_life.h"
-#include "support/held_profile_lock.h"
+#include "support/held_folder_lock.h"
 #include "support/play_program.h"
 
 using namespace kst;
@@ -158,7 +158,7 @@ TEST(SettingsWrites, AnActionThatCannotGetTheLockLeavesTheFileAsItWasAndSaysSo) 
         if (a.before) a.before(p);
         const std::string before = p.dir.read("DATA/CFG.DAT");
         {
-            const test::HeldProfileLock otherCopy(p.dir.file("DATA/"));
+            const test::HeldFolderLock otherCopy(p.dir.file("DATA/"));
             ASSERT_TRUE(otherCopy.held());
             a.action(p);
             a.action(p);

@@ -9,11 +9,11 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/folder_lock.h"
 #include "platform/profile_file.h"
-#include "platform/profile_lock.h"
 #include "support/coarse_file_times.h"
 #include "support/file_size_limit.h"
-#include "support/held_profile_lock.h"
+#include "support/held_folder_lock.h"
 #include "support/temp_dir.h"
 
 using namespace kst;
@@ -436,7 +436,7 @@ TEST(ProfileLock, TwoRunningCopiesLoseNoneOfEachOthersChanges) {
                                std::to_string(i));
             if (i % (kKeys / kCounts) != 0) continue;
             // A value worked out from the one read, as a start counts itself.
-            ProfileWriteLock counting(path);
+            FolderLock counting(path);
             profileWriteInt(path, "Parameters", "Run_Exe",
                             profileReadInt(path, "Parameters", "Run_Exe", 0) + 1);
         }
@@ -450,6 +450,27 @@ TEST(ProfileLock, TwoRunningCopiesLoseNoneOfEachOthersChanges) {
                                         ""),
                       std::to_string(i));
     EXPECT_EQ(profileReadInt(path, "Parameters", "Run_Exe", 0), 2 * (kKeys / (kKeys / kCounts)));
+}
+
+// A value worked out under the lock inside a batch is written at the batch's end: the lock lasts
+// until then, so no other copy's change comes in between.
+TEST(ProfileBatch, ALockTakenInsideABatchCoversTheBatchsWrite) {
+    TempDir dir;
+    const std::string path = dir.file("CFG.DAT");
+    dir.write("CFG.DAT", "[Parameters]\r\nRun_Exe=4\r\n");
+    {
+        const ProfileBatch batch(path);
+        {
+            const FolderLock counting(path);
+            ASSERT_TRUE(counting.held());
+            profileWriteInt(path, "Parameters", "Run_Exe",
+                            profileReadInt(path, "Parameters", "Run_Exe", 0) + 1);
+        }
+        EXPECT_FALSE(test::HeldFolderLock(dir.path()).held()) << "the lock ended before the write";
+        EXPECT_EQ(dir.read("CFG.DAT"), "[Parameters]\r\nRun_Exe=4\r\n");
+    }
+    EXPECT_EQ(dir.read("CFG.DAT"), "[Parameters]\r\nRun_Exe=5\r\n");
+    EXPECT_TRUE(test::HeldFolderLock(dir.path()).held()) << "the lock outlived the batch";
 }
 
 TEST(ProfileBatch, WritesOnceWhatSeparateWritesWould) {
@@ -598,7 +619,7 @@ TEST(ProfileLock, AWriteThatCannotGetTheLockIsRefusedAndLeavesTheFileAsItWas) {
         int refusals = 0;
         IniFile ini(dir.file("CFG.DAT"), [&](const std::string&) { ++refusals; });
         {
-            const test::HeldProfileLock otherCopy(dir.path());
+            const test::HeldFolderLock otherCopy(dir.path());
             ASSERT_TRUE(otherCopy.held());
             errno = 0;
             EXPECT_FALSE(write(ini)) << name;

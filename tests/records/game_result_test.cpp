@@ -3,11 +3,11 @@
 
 #include "app/game_def_words.h"
 #include "app/preference_keys.h"
-#include "platform/file_lock.h"
 #include "records/game_result.h"
 #include "records/hi_scores.h"
 #include "records/overall_score.h"
 #include "records/records_fixture.h"
+#include "support/held_folder_lock.h"
 
 using namespace kst;
 using namespace kst::testing;
@@ -75,8 +75,8 @@ TEST_F(EndOfGame, FileThatCannotBeReadMeansTheGameIsRecordedNowhere) {
 }
 
 TEST_F(EndOfGame, AnotherCopyHoldingTheLockMeansNothingIsRecordedAndOneMessage) {
-    FileLock otherCopy;
-    ASSERT_TRUE(fnFileLockAcquire(otherCopy, path(kStatLockFile)));
+    const test::HeldFolderLock otherCopy(folder + "DATA");
+    ASSERT_TRUE(otherCopy.held());
     setScore(48);
     GameRecordOutcome outcome = fnRecordGameResult(st, {true, 10, {}});
     EXPECT_EQ(outcome.hiScoreRank, -1);
@@ -84,7 +84,6 @@ TEST_F(EndOfGame, AnotherCopyHoldingTheLockMeansNothingIsRecordedAndOneMessage) 
     for (const char* file : {kStatFile, kStatLogFile, kStatScrFile, kStatGloFile})
         EXPECT_FALSE(exists(file)) << file;
     EXPECT_EQ(fnGetPrefField(st.prefs, pref::GamesWon, pref::GamesWonW), "0000");
-    fnFileLockRelease(otherCopy);
 }
 
 } // namespace

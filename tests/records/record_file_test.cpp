@@ -7,11 +7,12 @@
 #include <sys/resource.h>
 
 #include "app/game_def_words.h"
-#include "platform/file_lock.h"
+#include "platform/folder_lock.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
 #include "records/records_fixture.h"
 #include "records/records_view.h"
+#include "support/held_folder_lock.h"
 #include "support/unwritable_folder.h"
 
 using namespace kst;
@@ -189,14 +190,14 @@ TEST_F(RecordFile, WriteInterruptedByTheEndOfTheProgramLeavesTheOldFileWhole) {
 TEST_F(RecordFile, SecondRunningCopyCannotWriteWhileTheLockIsHeld) {
     const std::string old = crlf({"[Version]", "Version=0300"});
     write(kStatFile, old);
-    FileLock otherCopy;
-    ASSERT_TRUE(fnFileLockAcquire(otherCopy, path(kStatLockFile)));
-    EXPECT_FALSE(fnWriteKey(st, path(kStatFile), "0001", "Anna", "1"));
-    EXPECT_EQ(read(kStatFile), old);
-    ASSERT_EQ(ui.infos.size(), 1u);
-    EXPECT_NE(ui.infos[0].find("in use by another running copy"), std::string::npos);
-
-    fnFileLockRelease(otherCopy);
+    {
+        const test::HeldFolderLock otherCopy(folder + "DATA");
+        ASSERT_TRUE(otherCopy.held());
+        EXPECT_FALSE(fnWriteKey(st, path(kStatFile), "0001", "Anna", "1"));
+        EXPECT_EQ(read(kStatFile), old);
+        ASSERT_EQ(ui.infos.size(), 1u);
+        EXPECT_NE(ui.infos[0].find("in use by another running copy"), std::string::npos);
+    }
     EXPECT_TRUE(fnWriteKey(st, path(kStatFile), "0001", "Anna", "1"));
     EXPECT_EQ(read(kStatFile), old + crlf({"", "[0001]", "Anna=1"}));
 }
@@ -227,34 +228,22 @@ class RecordsReadOnly : public RecordsTest {
     }
 };
 
-TEST_F(RecordsReadOnly, ReadersShowTheRealEntriesAndOneMessageNamesTheFolder) {
+TEST_F(RecordsReadOnly, ReadersShowTheRealEntriesAndOneMessageNamesTheCause) {
     const RecordsView written = readBack(st);
     ASSERT_FALSE(written.ranking.empty());
     ASSERT_FALSE(written.hiScores.empty());
-    struct Case {
-        const char* what;
-        bool lockFileLeft; // by an earlier run that could write
-    };
-    for (const Case& c : {Case{"no lock file", false}, Case{"a lock file left", true}}) {
-        if (!c.lockFileLeft) std::filesystem::remove(path(kStatLockFile));
-        if (c.lockFileLeft) write(kStatLockFile, "");
-        ui.infos.clear();
-        st.writeFailures = {};
-        UnwritableFolder readOnly(folder + "DATA");
-        if (!readOnly) GTEST_SKIP() << "no way to make a folder unwritable here";
-        EXPECT_TRUE(readBack(st) == written) << c.what;
-        EXPECT_TRUE(readBack(st) == written) << c.what;
-        // A change is refused without a word more.
-        EXPECT_FALSE(fnWriteKey(st, path(kStatFile), "0001", "Anna", "x")) << c.what;
-        for (const std::string& info : ui.infos)
-            EXPECT_EQ(info.find("in use"), std::string::npos) << c.what << ": " << info;
-        ASSERT_LE(ui.infos.size(), 1u) << c.what << ": " << ui.infos[1];
-        if (!c.lockFileLeft) {
-            ASSERT_EQ(ui.infos.size(), 1u) << c.what;
-            EXPECT_EQ(ui.infos[0].rfind("Unable to write to " + folder + "DATA\r", 0), 0u)
-                << ui.infos[0];
-        }
-    }
+    ui.infos.clear();
+    st.writeFailures = {};
+    UnwritableFolder readOnly(folder + "DATA");
+    if (!readOnly) GTEST_SKIP() << "no way to make a folder unwritable here";
+    EXPECT_TRUE(readBack(st) == written);
+    EXPECT_TRUE(readBack(st) == written);
+    // A change is refused without a word more.
+    EXPECT_FALSE(fnWriteKey(st, path(kStatFile), "0001", "Anna", "x"));
+    ASSERT_EQ(ui.infos.size(), 1u);
+    EXPECT_EQ(ui.infos[0], "Unable to write to " + path(kStatFile) +
+                               "\rThe folder is read-only (permission denied).\r"
+                               "The statistics files were not changed.");
 }
 
 } // namespace

@@ -29,9 +29,9 @@ const std::string kAnna =
 
 std::vector<RecordFileChange> sampleChanges() {
     return {
-        {Kind::Write, kStatFile, crlf({"[Version]", "Version=0300", "", "[0001]", kAnna}), 0},
-        {Kind::Append, kStatLogFile, std::string(147, 'L') + "\r\n", 149},
-        {Kind::Delete, kStatGloFile, "", 0},
+        {Kind::Write, "STAT.DAT", crlf({"[Version]", "Version=0300", "", "[0001]", kAnna}), 0},
+        {Kind::Append, "STAT_LOG.DAT", std::string(147, 'L') + "\r\n", 149},
+        {Kind::Delete, "STAT_GLO.DAT", "", 0},
     };
 }
 
@@ -47,6 +47,13 @@ bool sameChanges(const std::vector<RecordFileChange>& a, const std::vector<Recor
 TEST(RecordJournalForm, ReadsBackWhatWasWrittenAndRefusesAnythingElse) {
     const std::string journal = fnEncodeRecordJournal(sampleChanges());
     auto decoded = fnDecodeRecordJournal(journal);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(sameChanges(*decoded, sampleChanges()));
+    // An older journal named the files inside the data folder that held it.
+    std::vector<RecordFileChange> older = sampleChanges();
+    for (RecordFileChange& change : older)
+        change.file = "DATA\\" + change.file;
+    decoded = fnDecodeRecordJournal(fnEncodeRecordJournal(older));
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(sameChanges(*decoded, sampleChanges()));
 
@@ -65,8 +72,10 @@ TEST(RecordJournalForm, ReadsBackWhatWasWrittenAndRefusesAnythingElse) {
         {"cut off before its end line", journal.substr(0, journal.find("END"))},
         {"one byte changed", oneByteChanged},
         {"the settings file", withFile("DATA\\CFG.DAT")},
+        {"the settings file by its name", withFile("CFG.DAT")},
         {"a path out of the folder", withFile("DATA\\..\\..\\STAT.DAT")},
-        {"a file beside the folder", withFile("STAT.DAT")},
+        {"a path into another folder", withFile("../STAT.DAT")},
+        {"the journal itself", withFile("STAT.JNL")},
     };
     for (const Case& c : refused)
         EXPECT_FALSE(fnDecodeRecordJournal(c.bytes)) << c.what;

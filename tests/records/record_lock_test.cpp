@@ -1,5 +1,6 @@
 // The record lock against a second running copy: only that copy's lock is reported as one, every
-// other failure to have the lock file names its cause, and no record is written without the lock.
+// other failure to have the lock (or one folder to take it in) names its cause, and no record is
+// written without the lock.
 // Beside it, the other files a game's end cannot open: each named with its cause.
 #include <gtest/gtest.h>
 
@@ -11,10 +12,10 @@
 
 #include "app/game_def_words.h"
 #include "app/preference_keys.h"
-#include "platform/file_lock.h"
 #include "records/game_result.h"
 #include "records/game_statistics.h"
 #include "records/records_fixture.h"
+#include "support/held_folder_lock.h"
 #include "support/open_faults.h"
 #include "support/unwritable_folder.h"
 
@@ -35,58 +36,64 @@ class RecordLock : public RecordsTest {
 };
 
 TEST_F(RecordLock, OnlyAnotherCopysLockIsReportedAsOneAndNothingIsWrittenWithoutTheLock) {
-    const std::string lockFile = path(kStatLockFile);
     const std::string notChanged = "\rThe statistics files were not changed.";
+    namespace fs = std::filesystem;
+    const std::string elsewhere = folder + "elsewhere/";
     struct Case {
         const char* what;
         std::function<std::shared_ptr<void>()> fault; // lives while the fault lasts
         std::string told;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"another running copy holds it",
          [&] {
-             auto other = std::shared_ptr<FileLock>(new FileLock, [](FileLock* lock) {
-                 fnFileLockRelease(*lock);
-                 delete lock;
-             });
-             EXPECT_TRUE(fnFileLockAcquire(*other, lockFile));
+             auto other = std::make_shared<test::HeldFolderLock>(folder + "DATA");
+             EXPECT_TRUE(other->held());
              return other;
          },
          "The statistics files are in use by another running copy of Kestrova 2000.\r"
          "This change could not be saved."},
-        {"a folder in its place",
+        {"too many open files", [] { return std::make_shared<OpenRefused>("/DATA/", EMFILE); },
+         "Unable to write to " + folder + "DATA\rToo many files are open." + notChanged},
+        // No one lock and no one journal would guard them.
+        {"the files lead into different folders",
          [&] {
-             std::filesystem::remove(lockFile);
-             std::filesystem::create_directory(lockFile);
-             return nullptr;
+             fs::create_directories(elsewhere);
+             fs::rename(path(kStatLogFile), elsewhere + "STAT_LOG.DAT");
+             fs::create_symlink(elsewhere + "STAT_LOG.DAT", path(kStatLogFile));
+             return std::shared_ptr<void>(nullptr, [&](void*) {
+                 fs::remove(path(kStatLogFile));
+                 fs::rename(elsewhere + "STAT_LOG.DAT", path(kStatLogFile));
+             });
          },
-         "Unable to write to " + lockFile + "\rA folder stands in the file's place." + notChanged},
-        {"a full disk", [] { return std::make_shared<OpenRefused>("/STAT.LCK", ENOSPC); },
-         "Unable to write to " + lockFile + "\rThe disk is full." + notChanged},
-        {"too many open files", [] { return std::make_shared<OpenRefused>("/STAT.LCK", EMFILE); },
-         "Unable to write to " + lockFile + "\rToo many files are open." + notChanged},
-        // Permissions do not stop root: the refusal stands in for them.
-        {"a lock file nobody may open in a writable folder",
-         [&] {
-             ::chmod(lockFile.c_str(), 0);
-             return std::make_shared<OpenRefused>("/STAT.LCK", EACCES);
-         },
-         "Unable to write to " + lockFile + "\rThe file may not be opened (permission denied)." +
+         "The statistics files lead to different places:\r" + path(kStatFile) + "\r" +
+             path(kStatLogFile) + ", a link to " + elsewhere + "STAT_LOG.DAT\r" +
+             path(kStatScrFile) + "\r" + path(kStatGloFile) +
+             "\rThey are kept only when all four lie in one folder, or all lead into one folder "
+             "through links to files of their own names." +
              notChanged},
-        {"a read-only folder without a lock file",
-         [&] {
-             std::filesystem::remove(lockFile);
-             return std::make_shared<UnwritableFolder>(folder + "DATA");
-         },
-         "Unable to write to " + folder +
-             "DATA\rThe folder is read-only (permission denied).\r"
-             "Settings, statistics and customised games will not be saved in this session."},
     };
+    // Only the administrator can give a link to another user.
+    fs::create_symlink("STAT.DAT", folder + "probe");
+    if (::lchown((folder + "probe").c_str(), 4242, 4242) == 0)
+        cases.push_back(
+            {"a link of another user among them",
+             [&] {
+                 fs::create_directories(elsewhere);
+                 fs::rename(path(kStatFile), elsewhere + "STAT.DAT");
+                 fs::create_symlink(elsewhere + "STAT.DAT", path(kStatFile));
+                 ::lchown(path(kStatFile).c_str(), 4242, 4242);
+                 return std::shared_ptr<void>(nullptr, [&](void*) {
+                     fs::remove(path(kStatFile));
+                     fs::rename(elsewhere + "STAT.DAT", path(kStatFile));
+                 });
+             },
+             "Unable to write to " + path(kStatFile) +
+                 "\rThe file is a link of another user, which the program does not follow." +
+                 notChanged});
     const std::string files = read(kStatFile) + read(kStatLogFile) + read(kStatScrFile);
     const GameStatistics recorded = fnReadGameStatistics(st, 1, "Player 1");
     for (const Case& c : cases) {
-        std::filesystem::remove_all(lockFile);
-        write(kStatLockFile, "");
         ui.infos.clear();
         st.writeFailures = {};
         {
@@ -103,7 +110,6 @@ TEST_F(RecordLock, OnlyAnotherCopysLockIsReportedAsOneAndNothingIsWrittenWithout
             EXPECT_EQ(ui.infos.size(), 1u) << c.what;
         }
         EXPECT_EQ(read(kStatFile) + read(kStatLogFile) + read(kStatScrFile), files) << c.what;
-        ::chmod(lockFile.c_str(), 0644);
     }
 }
 

@@ -416,16 +416,41 @@ const Reader* fnFindFuzzReader(std::string_view name) {
     return nullptr;
 }
 
-void fnRunFuzzReader(const Reader& reader, std::string_view input, const std::string& assets) {
+namespace {
+
+FuzzFolder& fuzzFolder(const std::string& assets) {
     static FuzzFolder folder(assets);
-    const std::string file = reader.toFile ? reader.toFile(input) : std::string(input);
-    folder.reset(reader.file, file);
+    return folder;
+}
+
+std::vector<std::string> runReader(const Reader& reader, FuzzFolder& folder) {
     Run run{folder, {}, {}};
     fnGlobalsCreate(run.st, folder.path());
     run.st.ui = &run.ui;
     current = &run;
     reader.read();
     current = nullptr;
+    return run.ui.infos;
+}
+
+} // namespace
+
+void fnRunFuzzReader(const Reader& reader, std::string_view input, const std::string& assets) {
+    FuzzFolder& folder = fuzzFolder(assets);
+    const std::string file = reader.toFile ? reader.toFile(input) : std::string(input);
+    folder.reset(reader.file, file);
+    runReader(reader, folder);
+}
+
+std::vector<std::string> fnRunFuzzReaderOn(const Reader& reader,
+                                           const std::function<void(const std::string&)>& place,
+                                           const std::string& assets) {
+    FuzzFolder& folder = fuzzFolder(assets);
+    folder.reset(reader.file, "");
+    const std::string path = folder.path() + reader.file;
+    fs::remove(path);
+    place(path);
+    return runReader(reader, folder);
 }
 
 } // namespace kst::fuzz

@@ -6,6 +6,7 @@
 // crashed them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,5 +39,11 @@ const Reader* fnFindFuzzReader(std::string_view name);
 // folder of its own (removed when the process ends) that borrows the pictures, the games and the
 // demonstrations of `assets`, the built program folder.
 void fnRunFuzzReader(const Reader& reader, std::string_view input, const std::string& assets);
+
+// Runs the reader on whatever place puts at the reader's file (given its path): a named pipe, a
+// device, a file of any size. What the player was told.
+std::vector<std::string> fnRunFuzzReaderOn(const Reader& reader,
+                                           const std::function<void(const std::string&)>& place,
+                                           const std::string& assets);
 
 } // namespace kst::fuzz

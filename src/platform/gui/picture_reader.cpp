@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "platform/outside_file.h"
 #include "platform/png_chunks.h"
 
 namespace kst {
@@ -21,11 +22,11 @@ QImage fnDecodePicture(const QByteArray& bytes) {
 }
 
 PictureFile fnReadPictureFile(const QString& path) {
-    QFile file(path);
     PictureFile read;
-    read.exists = file.exists();
-    if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(kPictureLimitMb) << 20) return read;
-    read.picture = fnDecodePicture(file.readAll());
+    const auto bytes =
+        fnReadOutsideFile(QFile::encodeName(path).toStdString(), uint64_t(kPictureLimitMb) << 20);
+    read.exists = bytes || errno != ENOENT;
+    if (bytes) read.picture = fnDecodePicture(QByteArray::fromStdString(*bytes));
     return read;
 }
 
