@@ -77,7 +77,8 @@ std::vector<Run> runsBetween(const std::vector<std::string>& before,
                 open = false;
                 continue;
             }
-            if (!open || runs.back().from != it->second) runs.push_back(Run{it->second, t, k});
+            if (!open || runs.back().from != it->second)
+                runs.push_back(Run{it->second, t, k, {}, {}});
             open = true;
             runs.back().cards.push_back(c);
             runs.back().fields += line.substr(size_t(k) * kField, kField);
