@@ -41,7 +41,7 @@ std::string fnLoadGameCatalogue(SharedState& st);
 
 // A game's definition as read, with what a customised game was read from: another running copy
 // may delete the game and give its id to a new one, so the game played is checked against its
-// record (fnCustomGameRecordHolds).
+// record (fnGameInPlayStillHeld).
 struct GameDefinition {
     GameDefWords words{};
     std::string customRecord; // fnCustomGameRecordKey of its record; "" for a catalogue game

@@ -116,7 +116,7 @@ std::vector<std::string> fnReadPlayers(SharedState& st) {
     IniFile ini = fnSettingsFile(st);
     std::vector<std::string> players;
     for (int n = 1; n <= kPlayerSlots; ++n) {
-        std::string name = ini.readString(kSectionUsers, "User" + fnIntToZeroPadStr(n, 3), "");
+        std::string name = ini.readString(kSectionUsers, fnPlayerKey(n), "");
         // A name the statistics files cannot hold as its own would read another player's records.
         if (fnIsUsablePlayerName(name)) players.push_back(std::move(name));
     }

@@ -1,8 +1,13 @@
 #include "app/player_names.h"
 
+#include "app/text_utils.h"
 #include "platform/cp1252.h"
 
 namespace kst {
+
+std::string fnPlayerKey(int n) {
+    return "User" + fnIntToZeroPadStr(n, 3);
+}
 
 namespace {
 

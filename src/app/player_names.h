@@ -11,6 +11,8 @@ namespace kst {
 inline constexpr int kPlayerNameMaxLength = 30;
 // Section "Users" of the settings file has room for this many players ("User001" to "User020").
 inline constexpr int kPlayerSlots = 20;
+// The key of the n-th player (1-based): "User" + 3 digits.
+std::string fnPlayerKey(int n);
 
 // Why the name (Windows-1252 bytes) cannot be a player's name, as a message for the player; empty
 // when it can.

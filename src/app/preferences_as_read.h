@@ -17,10 +17,15 @@ class PreferencesAsRead {
     // The value the window took, as it would write it back.
     void note(std::string_view key, std::string value) { values_[std::string(key)] = value; }
 
+    // Whether the value differs from the one noted, or none was: what write would write.
+    bool differs(std::string_view key, const std::string& value) const {
+        const auto it = values_.find(key);
+        return it == values_.end() || it->second != value;
+    }
+
     // Writes the value when it differs from the one noted, or when none was; it is noted then.
     void write(IniFile& ini, std::string_view key, const std::string& value) {
-        const auto it = values_.find(key);
-        if (it != values_.end() && it->second == value) return;
+        if (!differs(key, value)) return;
         ini.writeString(kSectionPreference, key, value);
         note(key, value);
     }

@@ -133,7 +133,7 @@ void listCurrentPlayer(SharedState& st, IniFile& ini) {
     const std::vector<std::string> players = fnReadPlayers(st);
     if (fnIndexOfTrimmed(players, current) >= 0) return;
     for (int n = 1; n <= kPlayerSlots; ++n) {
-        const std::string key = "User" + fnIntToZeroPadStr(n, 3);
+        const std::string key = fnPlayerKey(n);
         if (!fnTrimRight(ini.readString(kSectionUsers, key, "")).empty()) continue;
         ini.writeString(kSectionUsers, key, current);
         return;

@@ -288,8 +288,9 @@ TfrmOpenGame::TfrmOpenGame(SharedState& state, const CardLibrary& library, Choos
     const IniFile ini = fnSettingsFile(st);
     const int treeNum = ini.readInteger(kSectionPreference, "Game_TreeNum", tree::AllGames);
     pendingFolder_ = treeNum < 0 ? treeNum : 0;
-    previewAsRead_ = ini.readString(kSectionPreference, "Open_Preview_Game", "Y") == "Y";
-    chkPreview->setChecked(previewAsRead_);
+    const bool preview = ini.readString(kSectionPreference, "Open_Preview_Game", "Y") == "Y";
+    asRead_.note("Open_Preview_Game", preview ? "Y" : "N");
+    chkPreview->setChecked(preview);
     sortedList_ = fnCatalogueSortedList(st);
     loadImages();
     buildTree();
@@ -639,10 +640,7 @@ void TfrmOpenGame::okClicked() {
     // write of the settings file.
     const IniFile::Batch once = ini.batch();
     fnWritePreferredGame(ini, code, name, nodeCode(node->parent()));
-    if (chkPreview->isChecked() != previewAsRead_) {
-        previewAsRead_ = chkPreview->isChecked();
-        ini.writeString(kSectionPreference, "Open_Preview_Game", previewAsRead_ ? "Y" : "N");
-    }
+    asRead_.write(ini, "Open_Preview_Game", chkPreview->isChecked() ? "Y" : "N");
     QApplication::processEvents();
     hide();
     if (services_.refreshMainWindow) services_.refreshMainWindow();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/chooser_folders.h"
+#include "app/preferences_as_read.h"
 #include "window_kit/tree_width.h"
 
 class QAction;
@@ -141,9 +142,9 @@ class TfrmOpenGame final : public QDialog {
     QSplitter* splitter_ = nullptr;
     int pendingFolder_ = 0;
     bool reopen_ = false;
-    // What "&Preview" showed when the settings were read, or last written: OK writes the switch
-    // only when the player turned it, so another copy's (or an outside) change stays.
-    bool previewAsRead_ = true;
+    // "&Preview" as the settings were read, or last written: OK writes the switch only when the
+    // player turned it, so another copy's (or an outside) change stays.
+    PreferencesAsRead asRead_;
 };
 
 } // namespace kst

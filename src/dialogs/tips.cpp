@@ -146,8 +146,9 @@ TfrmTips::TfrmTips(SharedState& state, QWidget* parent) : QDialog(parent), st(st
     // A stored index outside the pages starts again at the first.
     const int stored = ini.readInteger(kSectionPreference, "Tips_Num", 0);
     showPage(stored >= -1 && stored < kTipCount - 1 ? stored + 1 : 0);
-    startUpAsRead_ = ini.readString(kSectionPreference, "Tips_StartUp", "N") == "Y";
-    chkStartup->setChecked(startUpAsRead_);
+    const bool startUp = ini.readString(kSectionPreference, "Tips_StartUp", "N") == "Y";
+    asRead_.note("Tips_StartUp", startUp ? "Y" : "N");
+    chkStartup->setChecked(startUp);
     fnFixDialogSize(this, fnClientOfFrame(kDesignedFrame));
 }
 
@@ -165,14 +166,12 @@ void TfrmTips::done(int result) {
         IniFile ini = fnSettingsFile(st);
         // The switch is the player's choice, written only when turned: another copy's stays
         // otherwise. The tip reached is only kept for next time.
-        const bool turned = chkStartup->isChecked() != startUpAsRead_;
+        const std::string startUp = chkStartup->isChecked() ? "Y" : "N";
         std::optional<PlayersAction> choice;
-        if (turned) choice.emplace(st);
+        if (asRead_.differs("Tips_StartUp", startUp)) choice.emplace(st);
         const IniFile::Batch once = ini.batch();
         ini.writeInteger(kSectionPreference, "Tips_Num", page());
-        if (turned)
-            ini.writeString(kSectionPreference, "Tips_StartUp",
-                            chkStartup->isChecked() ? "Y" : "N");
+        asRead_.write(ini, "Tips_StartUp", startUp);
     }
     QDialog::done(result);
     if (onClosed) onClosed();

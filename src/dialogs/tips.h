@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "app/preferences_as_read.h"
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -43,7 +45,7 @@ class TfrmTips final : public QDialog {
     bool saved_ = false;
     // "Show tips at startup" as the dialog read it: closing writes it only when the player
     // turned it.
-    bool startUpAsRead_ = false;
+    PreferencesAsRead asRead_;
 };
 
 } // namespace kst

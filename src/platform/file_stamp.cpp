@@ -69,26 +69,8 @@ bool readStamped(const std::string& path, uint64_t limit, FileStamp& stamp, int6
         stamp = stampOf(sb, before);
         size = int64_t(sb.st_size);
     }
-    int error = ok ? 0 : errno;
-    uint64_t taken = 0;
-    char buf[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            if (!ok) error = errno;
-            break;
-        }
-        // A file that grows while it is read is held to the limit all the same.
-        taken += uint64_t(n);
-        if (taken > limit) {
-            ok = false;
-            error = EFBIG;
-            break;
-        }
-        ok = take(std::string_view(buf, size_t(n)));
-    }
+    ok = ok && fnReadToEnd(fd, limit, take);
+    const int error = ok ? 0 : errno;
     ::close(fd);
     // A change while the file was being read makes the stamp vouch for nothing.
     if (ok && (::stat(path.c_str(), &sb) != 0 || !fnStampStillHolds(stamp, stampOf(sb, before))))

@@ -41,29 +41,39 @@ int fnOpenOutsideFile(const std::string& path, uint64_t limit, uint64_t* size) {
     return fd;
 }
 
+bool fnReadToEnd(int fd, uint64_t limit, const std::function<bool(std::string_view)>& take) {
+    uint64_t taken = 0;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) return true;
+        if (n < 0) return false;
+        taken += uint64_t(n);
+        if (taken > limit) {
+            errno = EFBIG;
+            return false;
+        }
+        if (!take(std::string_view(buf, size_t(n)))) {
+            errno = 0;
+            return false;
+        }
+    }
+}
+
 std::optional<std::string> fnReadOutsideFile(const std::string& path, uint64_t limit) {
     uint64_t size = 0;
     const int fd = fnOpenOutsideFile(path, limit, &size);
     if (fd < 0) return std::nullopt;
     std::string bytes;
     bytes.reserve(size_t(size));
-    char buf[65536];
-    int error = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : 0;
-            break;
-        }
-        if (bytes.size() + size_t(n) > limit) {
-            error = EFBIG;
-            break;
-        }
-        bytes.append(buf, size_t(n));
-    }
+    const bool read = fnReadToEnd(fd, limit, [&bytes](std::string_view piece) {
+        bytes.append(piece);
+        return true;
+    });
+    const int error = errno;
     ::close(fd);
-    if (error == 0) return bytes;
+    if (read) return bytes;
     errno = error;
     return std::nullopt;
 }

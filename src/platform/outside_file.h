@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kst {
 
@@ -26,6 +28,12 @@ inline constexpr uint64_t kOutsideFileLimit = uint64_t(64) << 20;
 // errno: ENOENT when it is missing, kNotARegularFile, EISDIR, EFBIG when it holds more than limit
 // bytes, or the system's cause. size (when given) gets the file's size.
 int fnOpenOutsideFile(const std::string& path, uint64_t limit, uint64_t* size = nullptr);
+
+// Reads an open file from where it stands to its end, handing each piece to take (which may stop
+// the reading by returning false). A file that grows past the limit while it is read is held to
+// it all the same. False when it could not be read (errno tells why: EFBIG past the limit) or,
+// with errno 0, when take stopped.
+bool fnReadToEnd(int fd, uint64_t limit, const std::function<bool(std::string_view)>& take);
 
 // The whole file, read through fnOpenOutsideFile; a file that grows past the limit while it is
 // read is refused too (EFBIG). Nothing, with errno, when it cannot be read.

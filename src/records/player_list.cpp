@@ -158,10 +158,6 @@ Standing whatStands(Names names, const Changes& changes, std::string fileCurrent
 
 } // namespace
 
-std::string fnPlayerKey(int n) {
-    return "User" + fnIntToZeroPadStr(n, 3);
-}
-
 PlayerListSaved fnSavePlayerChanges(SharedState& st, const std::vector<PlayerListChange>& changes,
                                     const std::optional<std::string>& chosen) {
     PlayerListSaved saved;

@@ -14,9 +14,6 @@ namespace kst {
 
 struct SharedState;
 
-// The key of the n-th player (1-based): "User" + 3 digits.
-std::string fnPlayerKey(int n);
-
 struct PlayerListChange {
     enum class Kind { Add, Rename, Delete };
     Kind kind;

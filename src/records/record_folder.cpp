@@ -21,7 +21,8 @@ RecordFolder fnRecordFolder(const SharedState& st) {
     for (const char* name : {kStatFile, kStatLogFile, kStatScrFile, kStatGloFile}) {
         const std::string file = fnProgramPath(st, name);
         const auto target = fnLinkTarget(file);
-        const auto folder = target ? fnLinkTargetFolder(file) : std::nullopt;
+        // The chain is followed once: its end is no link.
+        const auto folder = target ? fnLinkTargetFolder(*target) : std::nullopt;
         if (!folder) {
             where.error = errno;
             where.file = file;

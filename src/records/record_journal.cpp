@@ -192,7 +192,7 @@ bool fnApplyRecordFileChange(SharedState& st, const std::string& path,
 
 std::optional<std::string> fnRecordJournalName(const std::string& folder, const std::string& path) {
     const auto target = fnLinkTarget(path);
-    if (!target || fnLinkTargetFolder(path) != folder) return std::nullopt;
+    if (!target || fnLinkTargetFolder(*target) != folder) return std::nullopt;
     return fileName(std::string_view(*target).substr(target->find_last_of('/') + 1));
 }
 
